@@ -1,0 +1,35 @@
+// The hero's hand gun: it turns about his hand to point at the mouse, fires a
+// bullet once per press of the left button, and shows a muzzle flash.
+#pragma once
+
+#include <vector>
+
+class GameSounds;
+class Level;
+class Player;
+class Projectile;
+class hgeAnimation;
+struct TextureContainer;
+
+class Weapon {
+public:
+    Weapon(Player* player, TextureContainer* catalogue);
+    ~Weapon();
+    Weapon(const Weapon&) = delete;
+    Weapon& operator=(const Weapon&) = delete;
+
+    void Update();
+    void Render();
+
+    double angle = 0;  // radians; 0 aims right, +pi/2 straight up
+    int gunX = 0;  // screen position of the gun's hot spot
+    int gunY = 0;
+    Player* player;
+    GameSounds* sounds;
+    std::vector<Projectile*>* shots;
+    std::vector<hgeAnimation*> animations;  // [0] the gun, [1] the muzzle flash
+    TextureContainer* catalogue;
+    Level* level;
+    // Starts set, so that the click on the menu's start item fires nothing.
+    bool triggerHeld = true;
+};

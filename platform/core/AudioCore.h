@@ -1,0 +1,53 @@
+// The parts of the audio layer that both backends share: reference counting,
+// sample sources, the device interface the open calls dispatch to, the
+// simulated device and the play log.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/SoundFile.h"
+#include "platform/audiere.h"
+
+namespace platform {
+
+// An audio object that deletes itself when its last reference goes.
+template <typename Interface>
+class Counted : public Interface {
+public:
+    void ref() override { ++references; }
+    void unref() override {
+        if (--references == 0) delete this;
+    }
+
+private:
+    int references = 0;
+};
+
+class Source : public Counted<SampleSource> {
+public:
+    Source(std::string name, double length) : name(std::move(name)), length(length) {}
+    const char* getName() override { return name.c_str(); }
+    double getLength() override { return length; }
+    // The samples, decoded on first use; null when decoding fails.
+    std::shared_ptr<const DecodedSound> Decoded();
+
+private:
+    std::string name;
+    double length;
+    std::shared_ptr<const DecodedSound> decoded;
+    bool decodeTried = false;
+};
+
+class Device : public Counted<AudioDevice> {
+public:
+    virtual OutputStream* OpenStream(Source& source) = 0;
+    virtual SoundEffect* OpenEffect(Source& source, SoundEffectType type) = 0;
+};
+
+// A device that plays nothing but keeps every stream's state on the engine clock.
+Device* OpenSimulatedDevice();
+
+void RecordPlay(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+#include <SDL_image.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+
+#include "platform/Paths.h"
+#include "platform/core/EngineCore.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+std::unique_ptr<EngineCore> core;
+HGE theInterface;
+
+SDL_Color ToSdlColor(DWORD argb) {
+    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                     static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
+}
+
+const TextureEntry* FindTexture(HTEXTURE handle) {
+    if (!core || handle == 0 || handle > core->textures.size()) return nullptr;
+    const TextureEntry& entry = core->textures[handle - 1];
+    return entry.texture ? &entry : nullptr;
+}
+}  // namespace
+
+EngineCore* Core() { return core.get(); }
+
+double ClockNow() { return core ? theInterface.Timer_GetTime() : 0.0; }
+
+bool EngineCore::RunFrame() {
+    ++frameIndex;
+    if (!frameFunc || frameFunc()) return true;
+    if (renderFunc) renderFunc();
+    return false;
+}
+
+void EngineCore::FreeAllTextures() {
+    for (TextureEntry& entry : textures) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+}
+
+}  // namespace platform
+
+using platform::Core;
+
+HGE* hgeCreate(int version) {
+    if (version != HGE_VERSION) return nullptr;
+    if (!platform::core) platform::core = std::make_unique<platform::EngineCore>();
+    ++platform::core->references;
+    return &platform::theInterface;
+}
+
+void HGE::Release() {
+    if (!platform::core || --platform::core->references > 0) return;
+    if (platform::core->initiated) System_Shutdown();
+    platform::core.reset();
+}
+
+void HGE::System_SetState(hgeBoolState state, bool value) {
+    if (state == HGE_WINDOWED) Core()->windowed = value;
+    if (state == HGE_USESOUND) Core()->useSound = value;
+}
+
+void HGE::System_SetState(hgeFuncState state, hgeCallback value) {
+    if (state == HGE_FRAMEFUNC) Core()->frameFunc = value;
+    if (state == HGE_RENDERFUNC) Core()->renderFunc = value;
+}
+
+void HGE::System_SetState(hgeIntState state, int value) {
+    platform::EngineCore& c = *Core();
+    switch (state) {
+        case HGE_SCREENWIDTH: c.screenWidth = value; break;
+        case HGE_SCREENHEIGHT: c.screenHeight = value; break;
+        case HGE_SCREENBPP: c.bitsPerPixel = value; break;
+        case HGE_FPS: c.fps = value > 0 ? value : 100; break;
+    }
+}
+
+void HGE::System_SetState(hgeStringState state, const char* value) {
+    if (state == HGE_TITLE) Core()->title = value ? value : "";
+    if (state == HGE_LOGFILE) Core()->logFile = value ? value : "";
+}
+
+bool HGE::System_Initiate() {
+    platform::EngineCore& c = *Core();
+    if (!c.logFile.empty()) platform::OpenLogFile(c.logFile);
+    platform::LogLine("Engine starting: " + c.title);
+    c.error.clear();
+    c.initiated = platform::backend::Initiate(c);
+    if (!c.initiated) platform::LogLine("Engine failed to start: " + c.error);
+    return c.initiated;
+}
+
+const char* HGE::System_GetErrorMessage() { return Core()->error.c_str(); }
+
+bool HGE::System_Start() {
+    platform::EngineCore& c = *Core();
+    if (!c.initiated) {
+        c.error = "System_Start: the engine was not initiated";
+        return false;
+    }
+    if (!c.frameFunc) {
+        c.error = "System_Start: no frame function";
+        return false;
+    }
+    platform::backend::Run(c);
+    return true;
+}
+
+void HGE::System_Shutdown() {
+    platform::EngineCore& c = *Core();
+    c.FreeAllTextures();
+    if (c.initiated) {
+        platform::backend::Shutdown(c);
+        platform::LogLine("Engine stopped");
+    }
+    c.initiated = false;
+    c.renderer = nullptr;
+    platform::CloseLogFile();
+}
+
+void HGE::System_Log(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    platform::LogLine(line);
+}
+
+float HGE::Timer_GetTime() {
+    const platform::EngineCore& c = *Core();
+    return c.frameIndex < 0 ? 0.0f : static_cast<float>(double(c.frameIndex + 1) / c.fps);
+}
+
+float HGE::Timer_GetDelta() {
+    const platform::EngineCore& c = *Core();
+    return c.frameIndex < 0 ? 0.0f : static_cast<float>(1.0 / c.fps);
+}
+
+std::int64_t HGE::Timer_GetCalendarTime() { return platform::backend::CalendarTime(*Core()); }
+
+bool HGE::Input_GetKeyState(int key) {
+    return key >= 0 && key < 256 && Core()->keys[static_cast<size_t>(key)];
+}
+
+void HGE::Input_GetMousePos(float* x, float* y) {
+    *x = Core()->mouseX;
+    *y = Core()->mouseY;
+}
+
+bool HGE::Gfx_BeginScene(HTARGET) { return Core()->renderer != nullptr; }
+
+void HGE::Gfx_EndScene() {
+    platform::EngineCore& c = *Core();
+    if (c.renderer) platform::backend::Present(c);
+}
+
+void HGE::Gfx_Clear(DWORD color) {
+    platform::EngineCore& c = *Core();
+    if (!c.renderer || !c.rasterise) return;
+    // The screen is opaque whatever alpha the colour carries.
+    SDL_SetRenderDrawColor(c.renderer, Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255);
+    SDL_RenderClear(c.renderer);
+}
+
+void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
+    platform::EngineCore& c = *Core();
+    const platform::TextureEntry* texture = platform::FindTexture(quad->tex);
+    // A missing picture draws nothing rather than a blank rectangle.
+    if (!c.renderer || !c.rasterise || !texture) return;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const hgeVertex& v = quad->v[i];
+        vertices[i] = SDL_Vertex{{v.x, v.y}, platform::ToSdlColor(v.col), {v.tx, v.ty}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(c.renderer, texture->texture, vertices, 4, kIndices, 6);
+}
+
+HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
+    platform::EngineCore& c = *Core();
+    if (!c.renderer) return 0;
+    SDL_Surface* surface = IMG_Load(NativePath(filename).c_str());
+    if (!surface) {
+        System_Log("Can't load texture: %s", filename);
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(c.renderer, surface);
+    platform::TextureEntry entry{texture, surface->w, surface->h, filename};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        System_Log("Can't create texture: %s (%s)", filename, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    c.textures.push_back(entry);
+    return static_cast<HTEXTURE>(c.textures.size());
+}
+
+void HGE::Texture_Free(HTEXTURE texture) {
+    if (!platform::FindTexture(texture)) return;
+    platform::TextureEntry& entry = Core()->textures[texture - 1];
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+}
+
+int HGE::Texture_GetWidth(HTEXTURE texture, bool) {
+    const platform::TextureEntry* entry = platform::FindTexture(texture);
+    return entry ? entry->width : 0;
+}
+
+int HGE::Texture_GetHeight(HTEXTURE texture, bool) {
+    const platform::TextureEntry* entry = platform::FindTexture(texture);
+    return entry ? entry->height : 0;
+}

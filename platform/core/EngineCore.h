@@ -1,0 +1,69 @@
+// The engine's state shared by both backends, and the few operations each
+// backend supplies for itself.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/hge.h"
+
+namespace platform {
+
+struct TextureEntry {
+    SDL_Texture* texture = nullptr;  // null once freed
+    int width = 0;
+    int height = 0;
+    std::string name;
+};
+
+struct EngineCore {
+    int references = 0;
+
+    bool windowed = false;
+    bool useSound = true;
+    int screenWidth = 800;
+    int screenHeight = 600;
+    int bitsPerPixel = 32;
+    int fps = 100;
+    hgeCallback frameFunc = nullptr;
+    hgeCallback renderFunc = nullptr;
+    std::string title = "HGE";
+    std::string logFile;
+    std::string error;
+    bool initiated = false;
+
+    std::int64_t frameIndex = -1;  // the frame running now; -1 before the first
+
+    std::array<bool, 256> keys{};
+    float mouseX = 0;
+    float mouseY = 0;
+
+    SDL_Renderer* renderer = nullptr;
+    bool rasterise = true;  // the headless backend turns this off between screenshots
+    std::vector<TextureEntry> textures;  // a handle is its index + 1
+
+    // One frame: the frame callback, then (unless it ended the loop) the
+    // render callback. Returns true when the loop is to end.
+    bool RunFrame();
+    void FreeAllTextures();
+};
+
+// The engine while an interface exists, else null.
+EngineCore* Core();
+// Engine time in seconds, 0 when no engine runs; the audio layer's clock.
+double ClockNow();
+
+namespace backend {
+bool Initiate(EngineCore& core);  // sets core.error on failure
+void Run(EngineCore& core);
+void Present(EngineCore& core);
+void Shutdown(EngineCore& core);
+std::int64_t CalendarTime(const EngineCore& core);
+void ShowBox(const char* text, const char* caption, unsigned type);
+}  // namespace backend
+
+}  // namespace platform

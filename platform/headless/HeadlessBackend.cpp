@@ -1,0 +1,138 @@
+// The engine without a display: frames run as fast as the game allows on the
+// fixed clock, input comes from the controller (a script or a test), and the
+// screen is an offscreen image drawn by SDL's software renderer.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/EngineCore.h"
+#include "platform/headless.h"
+
+namespace platform::backend {
+namespace {
+
+// The calendar of a replay starts at a fixed moment, 2024-01-01 00:00:00 UTC.
+constexpr std::int64_t kCalendarStart = 1704067200;
+
+SDL_Surface* screen = nullptr;
+headless::FrameHooks hooks;
+int frameLimit = -1;
+bool rendering = false;
+float pendingMouseX = 0, pendingMouseY = 0;
+std::array<bool, 256> pendingKeys{};
+std::vector<headless::Message> messages;
+
+void ApplyPendingInput(EngineCore& core) {
+    core.keys = pendingKeys;
+    core.mouseX = pendingMouseX;
+    core.mouseY = pendingMouseY;
+}
+
+}  // namespace
+
+bool Initiate(EngineCore& core) {
+    screen = SDL_CreateRGBSurfaceWithFormat(0, core.screenWidth, core.screenHeight, 32,
+                                            SDL_PIXELFORMAT_RGB888);
+    core.renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
+    if (!core.renderer) {
+        core.error = std::string("Can't create the offscreen screen: ") + SDL_GetError();
+        if (screen) SDL_FreeSurface(screen);
+        screen = nullptr;
+        return false;
+    }
+    core.rasterise = rendering;
+    ApplyPendingInput(core);
+    return true;
+}
+
+void Run(EngineCore& core) {
+    for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+        if (hooks.beforeFrame) hooks.beforeFrame(frame);
+        ApplyPendingInput(core);
+        core.rasterise = rendering;
+        const bool stop = core.RunFrame();
+        if (hooks.afterFrame) hooks.afterFrame(frame);
+        if (stop) break;
+    }
+}
+
+void Present(EngineCore&) {}
+
+void Shutdown(EngineCore& core) {
+    SDL_DestroyRenderer(core.renderer);
+    SDL_FreeSurface(screen);
+    screen = nullptr;
+}
+
+std::int64_t CalendarTime(const EngineCore& core) {
+    const double seconds = core.frameIndex < 0 ? 0.0 : double(core.frameIndex + 1) / core.fps;
+    return kCalendarStart + std::int64_t(seconds);
+}
+
+void ShowBox(const char* text, const char* caption, unsigned) {
+    const EngineCore* core = Core();
+    const int frame = core && core->frameIndex > 0 ? int(core->frameIndex) : 0;
+    messages.push_back(headless::Message{frame, caption, text});
+}
+
+}  // namespace platform::backend
+
+namespace headless {
+using namespace platform::backend;
+
+void SetFrameHooks(FrameHooks newHooks) { hooks = std::move(newHooks); }
+void SetFrameLimit(int frames) { frameLimit = frames; }
+
+void SetKey(int key, bool down) {
+    if (key >= 0 && key < 256) pendingKeys[size_t(key)] = down;
+    if (platform::Core()) ApplyPendingInput(*platform::Core());
+}
+
+void SetMouse(float x, float y) {
+    pendingMouseX = x;
+    pendingMouseY = y;
+    if (platform::Core()) ApplyPendingInput(*platform::Core());
+}
+
+void SetRendering(bool on) {
+    rendering = on;
+    if (platform::Core()) platform::Core()->rasterise = on;
+}
+
+namespace {
+void FlushDrawing() {
+    if (const platform::EngineCore* core = platform::Core(); core && core->renderer) {
+        SDL_RenderFlush(core->renderer);
+    }
+}
+}  // namespace
+
+bool SaveScreenshot(const std::string& path) {
+    FlushDrawing();
+    return screen && IMG_SavePNG(screen, path.c_str()) == 0;
+}
+
+DWORD Pixel(int x, int y) {
+    FlushDrawing();
+    if (!screen || x < 0 || y < 0 || x >= screen->w || y >= screen->h) return 0;
+    const auto* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] | 0xFF000000u;
+}
+
+int LiveTextureCount() { return int(LiveTextureNames().size()); }
+
+std::vector<std::string> LiveTextureNames() {
+    std::vector<std::string> names;
+    if (const platform::EngineCore* core = platform::Core()) {
+        for (const platform::TextureEntry& entry : core->textures) {
+            if (entry.texture) names.push_back(entry.name);
+        }
+    }
+    return names;
+}
+
+std::vector<Message> TakeMessages() { return std::exchange(messages, {}); }
+
+}  // namespace headless

@@ -1,0 +1,195 @@
+// The engine in a real window. The game draws at 1024x768 into a target
+// texture, which each frame is scaled into the window with black bars where the
+// window's shape differs. Frames are paced against the monotonic clock.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/MessageBox.h"
+#include "platform/core/EngineCore.h"
+#include "platform/sdl/MixerAudio.h"
+
+namespace platform::backend {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Texture* screen = nullptr;  // the logical screen the game draws into
+bool paused = false;  // minimised or without focus
+
+int VirtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    switch (key) {
+        case SDLK_LEFT: return HGEK_LEFT;
+        case SDLK_RIGHT: return HGEK_RIGHT;
+        case SDLK_UP: return HGEK_UP;
+        case SDLK_DOWN: return HGEK_DOWN;
+        case SDLK_SPACE: return HGEK_SPACE;
+        case SDLK_ESCAPE: return HGEK_ESCAPE;
+        case SDLK_RETURN: return HGEK_ENTER;
+        default: return -1;
+    }
+}
+
+int VirtualButton(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return HGEK_LBUTTON;
+        case SDL_BUTTON_RIGHT: return HGEK_RBUTTON;
+        case SDL_BUTTON_MIDDLE: return HGEK_MBUTTON;
+        default: return -1;
+    }
+}
+
+// Where the logical screen lies inside an area of the given size.
+SDL_Rect Letterbox(const EngineCore& core, int areaWidth, int areaHeight) {
+    const double scale = std::min(double(areaWidth) / core.screenWidth,
+                                  double(areaHeight) / core.screenHeight);
+    const int w = int(core.screenWidth * scale), h = int(core.screenHeight * scale);
+    return SDL_Rect{(areaWidth - w) / 2, (areaHeight - h) / 2, w, h};
+}
+
+void MoveMouse(EngineCore& core, int windowX, int windowY) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const SDL_Rect box = Letterbox(core, w, h);
+    if (box.w <= 0 || box.h <= 0) return;
+    core.mouseX = float(double(windowX - box.x) * core.screenWidth / box.w);
+    core.mouseY = float(double(windowY - box.y) * core.screenHeight / box.h);
+}
+
+void SetKey(EngineCore& core, int key, bool down) {
+    if (key >= 0) core.keys[size_t(key)] = down;
+}
+
+void SetPaused(EngineCore& core, bool on) {
+    if (paused == on) return;
+    paused = on;
+    SetAudioPaused(on);
+    core.keys.fill(false);  // keys released while away would otherwise stick
+}
+
+void ToggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Returns false when the window was closed.
+bool PumpEvents(EngineCore& core) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
+                    if (!event.key.repeat) ToggleFullScreen();
+                    break;
+                }
+                SetKey(core, VirtualKey(event.key.keysym.sym), true);
+                break;
+            case SDL_KEYUP: SetKey(core, VirtualKey(event.key.keysym.sym), false); break;
+            case SDL_MOUSEMOTION: MoveMouse(core, event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                MoveMouse(core, event.button.x, event.button.y);
+                SetKey(core, VirtualButton(event.button.button),
+                       event.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(core, true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(core, false); break;
+                }
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Initiate(EngineCore& core) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        core.error = std::string("Can't open a window: ") + SDL_GetError() +
+                     ". The game needs a graphical desktop to run.";
+        return false;
+    }
+    const Uint32 mode = core.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(core.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              core.screenWidth, core.screenHeight, mode | SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE)
+                                    : nullptr;
+    screen = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, core.screenWidth,
+                                          core.screenHeight)
+                      : nullptr;
+    if (!screen) {
+        core.error = std::string("Can't set up the screen: ") + SDL_GetError();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_SetRenderTarget(renderer, screen);
+    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    core.renderer = renderer;
+    paused = false;
+    return true;
+}
+
+void Run(EngineCore& core) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / core.fps));
+    auto next = Clock::now();
+    while (PumpEvents(core)) {
+        if (paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            next = Clock::now();
+            continue;
+        }
+        if (core.RunFrame()) break;
+        next += period;
+        const auto now = Clock::now();
+        // After a long frame (a level load) start afresh instead of racing.
+        if (now > next + period) next = now;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void Present(EngineCore& core) {
+    SDL_SetRenderTarget(core.renderer, nullptr);
+    SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(core.renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(core.renderer, &w, &h);
+    const SDL_Rect box = Letterbox(core, w, h);
+    SDL_RenderCopy(core.renderer, screen, nullptr, &box);
+    SDL_RenderPresent(core.renderer);
+    SDL_SetRenderTarget(core.renderer, screen);
+}
+
+void Shutdown(EngineCore& core) {
+    SDL_DestroyTexture(screen);
+    screen = nullptr;
+    SDL_DestroyRenderer(core.renderer);
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::int64_t CalendarTime(const EngineCore&) { return std::int64_t(std::time(nullptr)); }
+
+void ShowBox(const char* text, const char* caption, unsigned type) {
+    const Uint32 kind =
+        (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(kind, caption, text, window);
+}
+
+}  // namespace platform::backend

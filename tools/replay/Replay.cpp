@@ -1,0 +1,89 @@
+#include "tools/replay/Replay.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Program.h"
+#include "platform/AudioTrace.h"
+#include "platform/headless.h"
+
+namespace {
+
+void Apply(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) {
+        if (event.kind == InputEvent::Mouse) {
+            headless::SetMouse(event.x, event.y);
+        } else {
+            headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
+        }
+    }
+}
+
+// Paths given by the caller are taken from where the caller stands, although
+// the run itself happens in the data folder.
+std::string Absolute(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+void ClearInput() {
+    for (int key = 0; key < 256; ++key) headless::SetKey(key, false);
+    headless::SetMouse(0, 0);
+}
+
+}  // namespace
+
+ReplayResult RunReplay(const ReplayOptions& options) {
+    ReplayResult result;
+    std::error_code failure;
+    const std::filesystem::path callerFolder = std::filesystem::current_path();
+    std::ofstream trace;
+    if (!options.tracePath.empty()) {
+        trace.open(Absolute(options.tracePath));
+        if (!trace) {
+            result.exitStatus = 2;
+            result.error = "can't write the trace " + options.tracePath;
+            return result;
+        }
+    }
+    std::map<int, std::string> screenshots;
+    for (const auto& [frame, path] : options.screenshots) screenshots[frame] = Absolute(path);
+    std::filesystem::current_path(options.dataDir, failure);
+    if (failure) {
+        result.exitStatus = 2;
+        result.error = "can't enter the data folder " + options.dataDir;
+        return result;
+    }
+
+    Audio_TakePlayLog();
+    headless::TakeMessages();
+    ClearInput();
+    headless::SetRendering(false);
+    headless::SetFrameLimit(options.frames);
+    headless::SetFrameHooks({
+        [&](int frame) {
+            if (auto events = options.script.eventsByFrame.find(frame);
+                events != options.script.eventsByFrame.end()) {
+                Apply(events->second);
+            }
+            headless::SetRendering(screenshots.contains(frame));
+        },
+        [&](int frame) {
+            FrameRecord record = CaptureFrame(frame, *RunningProgram());
+            if (trace) trace << ToJson(record) << '\n';
+            if (auto shot = screenshots.find(frame); shot != screenshots.end()) {
+                if (!headless::SaveScreenshot(shot->second)) {
+                    result.error = "can't write the screenshot " + shot->second;
+                }
+                headless::SetRendering(false);
+            }
+            if (options.inspect) options.inspect(record, *RunningProgram());
+            if (options.keepTrace) result.frames.push_back(std::move(record));
+        },
+    });
+    result.exitStatus = RunProgram();
+    headless::SetFrameHooks({});
+    headless::SetFrameLimit(-1);
+    ClearInput();
+    std::filesystem::current_path(callerFolder, failure);
+    return result;
+}
