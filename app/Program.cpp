@@ -7,7 +7,9 @@
 namespace {
 ProgramObjects* running = nullptr;
 
-bool FrameFunc() { return FrameStep(*running); }
+bool FrameFunc() {
+    return FrameStep(*running);
+}
 
 bool RenderFunc() {
     RenderStep(*running);
@@ -50,7 +52,9 @@ void Shutdown(ProgramObjects& program, HGE* hge) {
 }
 }  // namespace
 
-ProgramObjects* RunningProgram() { return running; }
+ProgramObjects* RunningProgram() {
+    return running;
+}
 
 int RunProgram() {
     ProgramObjects program;
@@ -91,30 +95,47 @@ bool FrameStep(ProgramObjects& program) {
             program.game.UnloadLevel();
             program.game.LoadLevel("test02");
         }
-        if (next != ScreenState::Playing) menu.SetState(next);
+        if (next != ScreenState::Playing)
+            menu.SetState(next);
     }
-    if (menu.GetState() == ScreenState::NextLevel) menu.SetState(ScreenState::Playing);
-    if (menu.GetState() == ScreenState::GameOver && SpaceHeld()) StartFreshGame(program);
+    if (menu.GetState() == ScreenState::NextLevel)
+        menu.SetState(ScreenState::Playing);
+    if (menu.GetState() == ScreenState::GameOver && SpaceHeld())
+        StartFreshGame(program);
     if (menu.GetState() == ScreenState::Credits && SpaceHeld()) {
         menu.sounds.creditsStream->stop();
         menu.sounds.menuLoopStream->play();
         menu.SetState(ScreenState::Menu);
     }
-    if (menu.GetState() == ScreenState::Won && SpaceHeld()) StartFreshGame(program);
+    if (menu.GetState() == ScreenState::Won && SpaceHeld())
+        StartFreshGame(program);
     return menu.GetState() == ScreenState::Quit;
 }
 
 void RenderStep(ProgramObjects& program) {
     switch (program.menu.GetState()) {
-        case ScreenState::Menu: program.menu.Render(); break;
-        case ScreenState::Intro: program.intro.Render(); break;
+        case ScreenState::Menu:
+            program.menu.Render();
+            break;
+        case ScreenState::Intro:
+            program.intro.Render();
+            break;
         case ScreenState::Playing:
         case 4:
         case 5:
-        case ScreenState::NextLevel: program.game.Render(false); break;
-        case ScreenState::Won: program.game.RenderWon(); break;
-        case ScreenState::GameOver: program.game.Render(true); break;
-        case ScreenState::Credits: program.menu.RenderCredits(); break;
-        default: break;
+        case ScreenState::NextLevel:
+            program.game.Render(false);
+            break;
+        case ScreenState::Won:
+            program.game.RenderWon();
+            break;
+        case ScreenState::GameOver:
+            program.game.Render(true);
+            break;
+        case ScreenState::Credits:
+            program.menu.RenderCredits();
+            break;
+        default:
+            break;
     }
 }

@@ -160,17 +160,20 @@ inline constexpr int kMaxStripWidth = 2048;
 
 constexpr int NextPowerOfTwo(int v) {
     int p = 1;
-    while (p < v) p *= 2;
+    while (p < v)
+        p *= 2;
     return p;
 }
 
-constexpr bool IsPowerOfTwoSheet(std::string_view name) { return name.ends_with("PWRTWO"); }
+constexpr bool IsPowerOfTwoSheet(std::string_view name) {
+    return name.ends_with("PWRTWO");
+}
 
-constexpr TextureLayout LayoutOf(int frameWidth, int frameHeight, int frameCount,
-                                 bool powerOfTwo) {
+constexpr TextureLayout LayoutOf(int frameWidth, int frameHeight, int frameCount, bool powerOfTwo) {
     if (powerOfTwo) {
         int columns = 1;
-        while (columns * columns < frameCount) ++columns;
+        while (columns * columns < frameCount)
+            ++columns;
         const int width = NextPowerOfTwo(columns * frameWidth);
         columns = width / frameWidth;
         const int rows = (frameCount + columns - 1) / columns;
@@ -193,8 +196,8 @@ constexpr TextureLayout LayoutOf(const Picture& picture) {
 
 // What a sound is for decides its length and whether it must loop seamlessly.
 enum class SoundRole {
-    Effect,  // short, played on an event
-    Loop,  // music or ambience played on repeat, at least 20 seconds
+    Effect,   // short, played on an event
+    Loop,     // music or ambience played on repeat, at least 20 seconds
     OneShot,  // a longer intro sound played once through its phase
 };
 

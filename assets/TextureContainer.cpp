@@ -13,5 +13,6 @@ void TextureContainer::Load() {
 }
 
 void TextureContainer::FreeTextures() {
-    for (AnimationSheet& sheet : vTextures) sheet.FreeTexture();
+    for (AnimationSheet& sheet : vTextures)
+        sheet.FreeTexture();
 }

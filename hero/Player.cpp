@@ -12,9 +12,21 @@ Player::Player(TextureContainer* catalogue, Level* level, GameSounds* sounds,
 
 Player::~Player() = default;
 
-int Player::Left() const { return int(x + boxes[state].left); }
-int Player::Right() const { return Left() + boxes[state].width; }
-int Player::Top() const { return int(y + boxes[state].top); }
-int Player::Bottom() const { return Top() + boxes[state].height; }
-void Player::SetLeft(int v) { x = v - boxes[state].left; }
-void Player::SetTop(int v) { y = v - boxes[state].top; }
+int Player::Left() const {
+    return int(x + boxes[state].left);
+}
+int Player::Right() const {
+    return Left() + boxes[state].width;
+}
+int Player::Top() const {
+    return int(y + boxes[state].top);
+}
+int Player::Bottom() const {
+    return Top() + boxes[state].height;
+}
+void Player::SetLeft(int v) {
+    x = v - boxes[state].left;
+}
+void Player::SetTop(int v) {
+    y = v - boxes[state].top;
+}

@@ -16,7 +16,7 @@ class hgeAnimation;
 struct TextureContainer;
 
 class Player {
-public:
+  public:
     enum State { Standing = 0, Running = 1, TakingOff = 2, Jumping = 3, Hit = 4, Dying = 5 };
 
     Player(TextureContainer* catalogue, Level* level, GameSounds* sounds,

@@ -15,7 +15,7 @@ class hgeAnimation;
 struct TextureContainer;
 
 class Projectile {
-public:
+  public:
     Projectile() = default;
     virtual ~Projectile();
     Projectile(const Projectile&) = delete;

@@ -12,7 +12,7 @@ class hgeAnimation;
 struct TextureContainer;
 
 class Weapon {
-public:
+  public:
     Weapon(Player* player, TextureContainer* catalogue);
     ~Weapon();
     Weapon(const Weapon&) = delete;
@@ -22,7 +22,7 @@ public:
     void Render();
 
     double angle = 0;  // radians; 0 aims right, +pi/2 straight up
-    int gunX = 0;  // screen position of the gun's hot spot
+    int gunX = 0;      // screen position of the gun's hot spot
     int gunY = 0;
     Player* player;
     GameSounds* sounds;

@@ -14,7 +14,7 @@ class hgeAnimation;
 struct TextureContainer;
 
 class Monster {
-public:
+  public:
     // turn in tiles; kinds without a turn pass their column.
     Monster(int column, int row, int turn, Player* hero, int typeCode, int state);
     virtual ~Monster();
@@ -64,7 +64,7 @@ public:
     GameSounds* sounds;
     Level* level;
 
-protected:
+  protected:
     // Builds one animation per catalogue index at the sheet's own rate, sets
     // every hot spot, starts them all, and fills the boxes, one per animation.
     struct BoxSpec {

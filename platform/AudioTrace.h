@@ -5,7 +5,7 @@
 #include <vector>
 
 struct PlayRecord {
-    double time;  // engine time of the play call, seconds
+    double time;       // engine time of the play call, seconds
     std::string name;  // the file name the sound was opened from
 };
 

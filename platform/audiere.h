@@ -7,11 +7,11 @@
 #include <utility>
 
 class RefCounted {
-public:
+  public:
     virtual void ref() = 0;
     virtual void unref() = 0;
 
-protected:
+  protected:
     virtual ~RefCounted() = default;
 };
 
@@ -26,7 +26,7 @@ T* SilentStandIn() {
 // Counts one reference for as long as it holds the object.
 template <typename T>
 class RefPtr {
-public:
+  public:
     RefPtr(T* object = nullptr) : object(object) { Acquire(); }
     RefPtr(const RefPtr& other) : object(other.object) { Acquire(); }
     RefPtr(RefPtr&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
@@ -41,12 +41,14 @@ public:
     explicit operator bool() const { return object != nullptr; }
     bool operator==(std::nullptr_t) const { return object == nullptr; }
 
-private:
+  private:
     void Acquire() {
-        if (object) object->ref();
+        if (object)
+            object->ref();
     }
     void Drop() {
-        if (object) object->unref();
+        if (object)
+            object->unref();
     }
     T* object;
 };
@@ -56,7 +58,7 @@ enum SoundEffectType { SINGLE = 0, MULTIPLE = 1 };
 
 // Decoded audio, ready to be opened as a sound or an effect.
 class SampleSource : public RefCounted {
-public:
+  public:
     // The name the source was opened with, as the game wrote it.
     virtual const char* getName() = 0;
     // Length in seconds.
@@ -64,7 +66,7 @@ public:
 };
 
 class OutputStream : public RefCounted {
-public:
+  public:
     // Starts from the beginning, unless it is already playing.
     virtual void play() = 0;
     virtual void stop() = 0;
@@ -79,7 +81,7 @@ public:
 };
 
 class SoundEffect : public RefCounted {
-public:
+  public:
     // MULTIPLE starts another overlapping instance; SINGLE restarts its one.
     virtual void play() = 0;
     virtual void stop() = 0;
@@ -104,5 +106,4 @@ AudioDevice* AdrOpenDevice(const char* name = nullptr, const char* parameters = 
 // Paths may use "\" as the separator.
 SampleSource* AdrOpenSampleSource(const char* filename, FileFormat format = FF_AUTODETECT);
 OutputStream* AdrOpenSound(AudioDevice* device, SampleSource* source, bool streaming);
-SoundEffect* AdrOpenSoundEffect(AudioDevice* device, SampleSource* source,
-                                SoundEffectType type);
+SoundEffect* AdrOpenSoundEffect(AudioDevice* device, SampleSource* source, SoundEffectType type);

@@ -13,7 +13,7 @@ namespace headless {
 
 struct FrameHooks {
     std::function<void(int frame)> beforeFrame;  // before the frame callback
-    std::function<void(int frame)> afterFrame;  // after the render callback
+    std::function<void(int frame)> afterFrame;   // after the render callback
 };
 void SetFrameHooks(FrameHooks hooks);
 // System_Start returns after this many frames even if the game goes on;

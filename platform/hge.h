@@ -44,7 +44,7 @@ constexpr DWORD ARGB(DWORD a, DWORD r, DWORD g, DWORD b) {
 struct hgeVertex {
     float x, y;  // screen position
     float z;
-    DWORD col;  // ARGB colour the texels are multiplied by
+    DWORD col;     // ARGB colour the texels are multiplied by
     float tx, ty;  // texture coordinates, 0..1
 };
 
@@ -57,7 +57,7 @@ struct hgeQuad {
 };
 
 class HGE {
-public:
+  public:
     // Drops one reference taken by hgeCreate; the last one ends the engine.
     void Release();
 

@@ -10,7 +10,7 @@ constexpr int HGEANIM_LOOP = 4;
 constexpr int HGEANIM_NOLOOP = 0;
 
 class hgeAnimation : public hgeSprite {
-public:
+  public:
     // x and y are the origin of frame 0 in the texture; fps 0 never advances.
     hgeAnimation(HTEXTURE texture, int frames, float fps, float x, float y, float width,
                  float height);
@@ -33,7 +33,7 @@ public:
     int GetFrame() const { return currentFrame; }
     int GetFrames() const { return frameCount; }
 
-private:
+  private:
     void StepOnce();
     void Rewind();
 

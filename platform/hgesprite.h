@@ -7,7 +7,7 @@
 #include "platform/hge.h"
 
 class hgeSprite {
-public:
+  public:
     hgeSprite(HTEXTURE texture, float x, float y, float width, float height);
     virtual ~hgeSprite();
     hgeSprite(const hgeSprite& other);
@@ -25,19 +25,20 @@ public:
     void SetFlip(bool flipX, bool flipY);
 
     HTEXTURE GetTexture() const { return quad.tex; }
+    void GetTextureRect(float* x, float* y, float* w, float* h) const;
     DWORD GetColor() const { return quad.v[0].col; }
     void GetHotSpot(float* x, float* y) const;
     void GetFlip(bool* flipX, bool* flipY) const;
     float GetWidth() const { return width; }
     float GetHeight() const { return height; }
 
-protected:
+  protected:
     HGE* hge;
     hgeQuad quad;
     float texX = 0, texY = 0, width = 0, height = 0;
     float textureWidth = 1, textureHeight = 1;
 
-private:
+  private:
     void UpdateTextureCoordinates();
     void Draw(const float (&corners)[4][2]);
 

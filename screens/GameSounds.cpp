@@ -42,7 +42,9 @@ void GameSounds::PlayLevelMusic() {
     levelMusicStream->play();
 }
 
-void GameSounds::PlayShot() { shotEffect->play(); }
+void GameSounds::PlayShot() {
+    shotEffect->play();
+}
 
 void GameSounds::StopAll() {
     ambienceStream->stop();

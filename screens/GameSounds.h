@@ -5,7 +5,7 @@
 #include "platform/audiere.h"
 
 class GameSounds {
-public:
+  public:
     GameSounds();
 
     // Keeps the level music and the ambience playing; called every frame of play.

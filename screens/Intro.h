@@ -4,7 +4,7 @@
 #include "screens/IntroSounds.h"
 
 class Intro {
-public:
+  public:
     Intro();
     Intro(const Intro&) = delete;
     Intro& operator=(const Intro&) = delete;

@@ -39,7 +39,8 @@ IntroSounds::IntroSounds() {
     Set(eruptionSound, false, 5.0f);
     Set(storyLoop, true, 0.4f);
     Set(mixdownLoop, true, 2.0f);
-    if (!device) ReportSoundError();
+    if (!device)
+        ReportSoundError();
 }
 
 void IntroSounds::StopAll() {

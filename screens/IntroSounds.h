@@ -5,7 +5,7 @@
 #include "platform/audiere.h"
 
 class IntroSounds {
-public:
+  public:
     IntroSounds();
 
     void StopAll();

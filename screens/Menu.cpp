@@ -12,10 +12,13 @@ void Menu::Shutdown() {}
 
 void Menu::SetState(int code) {
     state = code;
-    if (code == ScreenState::Menu) sounds.menuLoopStream->play();
+    if (code == ScreenState::Menu)
+        sounds.menuLoopStream->play();
 }
 
-bool Menu::Update() { return false; }
+bool Menu::Update() {
+    return false;
+}
 
 void Menu::Render() {
     HGE* hge = hgeCreate(HGE_VERSION);
@@ -25,4 +28,6 @@ void Menu::Render() {
     hge->Release();
 }
 
-void Menu::RenderCredits() { Render(); }
+void Menu::RenderCredits() {
+    Render();
+}

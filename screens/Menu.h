@@ -8,7 +8,7 @@ class hgeAnimation;
 class hgeSprite;
 
 class Menu {
-public:
+  public:
     Menu();
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;

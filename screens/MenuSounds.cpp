@@ -8,7 +8,8 @@ MenuSounds::MenuSounds() {
     menuLoopStream = OpenMusic(device, "Audio\\menu_loop.ogg");
     creditsStream = OpenMusic(device, "Audio\\credits.ogg");
     creditsStream->setRepeat(true);
-    if (!menuFireEffect || !menuLoopStream || !device) ReportSoundError();
+    if (!menuFireEffect || !menuLoopStream || !device)
+        ReportSoundError();
 }
 
 void MenuSounds::PlayFire() {

@@ -5,7 +5,7 @@
 #include "platform/audiere.h"
 
 class MenuSounds {
-public:
+  public:
     MenuSounds();
 
     void PlayFire();

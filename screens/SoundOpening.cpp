@@ -7,8 +7,7 @@ OutputStreamPtr OpenMusic(const AudioDevicePtr& device, const char* file) {
     return AdrOpenSound(device.get(), source.get(), false);
 }
 
-SoundEffectPtr OpenEffect(const AudioDevicePtr& device, const char* file,
-                          SoundEffectType type) {
+SoundEffectPtr OpenEffect(const AudioDevicePtr& device, const char* file, SoundEffectType type) {
     SampleSourcePtr source = AdrOpenSampleSource(file, FF_AUTODETECT);
     return AdrOpenSoundEffect(device.get(), source.get(), type);
 }

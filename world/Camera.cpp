@@ -2,8 +2,10 @@
 
 namespace {
 double Follow(double hero, double half, int tiles, int viewTiles) {
-    if (hero < half) return 0;
-    if (hero < (tiles - viewTiles / 2) * 32.0) return hero - half;
+    if (hero < half)
+        return 0;
+    if (hero < (tiles - viewTiles / 2) * 32.0)
+        return hero - half;
     return (tiles - viewTiles) * 32.0;
 }
 }  // namespace

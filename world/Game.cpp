@@ -11,12 +11,15 @@ bool Game::LoadLevel(std::string name) {
 }
 
 void Game::UnloadLevel() {
-    if (!levelLoaded) return;
+    if (!levelLoaded)
+        return;
     levelLoaded = false;
     level.Clear();
 }
 
-int Game::Update() { return 3; }
+int Game::Update() {
+    return 3;
+}
 
 bool Game::Render(bool) {
     HGE* hge = hgeCreate(HGE_VERSION);
@@ -27,6 +30,10 @@ bool Game::Render(bool) {
     return false;
 }
 
-bool Game::RenderWon() { return Render(false); }
+bool Game::RenderWon() {
+    return Render(false);
+}
 
-void Game::Reset() { sounds = GameSounds(); }
+void Game::Reset() {
+    sounds = GameSounds();
+}

@@ -16,7 +16,7 @@ class hgeAnimation;
 class hgeSprite;
 
 class Game {
-public:
+  public:
     Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

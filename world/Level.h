@@ -14,12 +14,12 @@ class Monster;
 class Player;
 
 struct CollisionCell {
-    int tag = 0;  // from the level file; no rule reads it
+    int tag = 0;   // from the level file; no rule reads it
     int kind = 0;  // 0 free; 1 and 2 solid
 };
 
 class Level {
-public:
+  public:
     Level() = default;
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
@@ -59,10 +59,10 @@ public:
     int height = 0;
     int imageCount = 0;
     bool gridsAllocated = false;
-    std::array<std::vector<int>, 4> layers;  // [column][row], column-major
-    std::vector<CollisionCell> collision;  // [column][row], column-major
-    Player* hero = nullptr;  // not owned; set by the game before Load
-    std::vector<Monster*> monsters;  // owned, in update and draw order
-    std::vector<AnimationSheet> images;  // their textures are owned
+    std::array<std::vector<int>, 4> layers;     // [column][row], column-major
+    std::vector<CollisionCell> collision;       // [column][row], column-major
+    Player* hero = nullptr;                     // not owned; set by the game before Load
+    std::vector<Monster*> monsters;             // owned, in update and draw order
+    std::vector<AnimationSheet> images;         // their textures are owned
     std::vector<hgeAnimation*> tileAnimations;  // owned, one per image
 };

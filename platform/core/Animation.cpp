@@ -34,10 +34,13 @@ void hgeAnimation::Rewind() {
     SetFrame(step < 0 ? frameCount - 1 : 0);
 }
 
-void hgeAnimation::SetSpeed(float rate) { fps = rate; }
+void hgeAnimation::SetSpeed(float rate) {
+    fps = rate;
+}
 
 void hgeAnimation::Update(float deltaTime) {
-    if (!playing || fps <= 0) return;
+    if (!playing || fps <= 0)
+        return;
     const double period = 1.0 / fps;
     sinceLastFrame += deltaTime;
     while (playing && sinceLastFrame + kTimeTolerance >= period) {
@@ -60,7 +63,8 @@ void hgeAnimation::StepOnce() {
 
 void hgeAnimation::SetFrame(int frame) {
     frame %= frameCount;
-    if (frame < 0) frame += frameCount;
+    if (frame < 0)
+        frame += frameCount;
     currentFrame = frame;
     // Frames run in reading order, as many to a row as fit the texture's width.
     const int perRow = width >= 1 ? std::max(1, int(textureWidth / width)) : 1;

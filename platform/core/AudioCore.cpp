@@ -16,13 +16,15 @@ std::shared_ptr<const DecodedSound> Source::Decoded() {
     if (!decodeTried) {
         decodeTried = true;
         auto sound = std::make_shared<DecodedSound>();
-        if (DecodeSoundFile(name, *sound)) decoded = std::move(sound);
+        if (DecodeSoundFile(name, *sound))
+            decoded = std::move(sound);
     }
     return decoded;
 }
 
 void RecordPlay(const std::string& name) {
-    if (playLog.size() == kPlayLogLimit) playLog.pop_front();
+    if (playLog.size() == kPlayLogLimit)
+        playLog.pop_front();
     playLog.push_back(PlayRecord{ClockNow(), name});
 }
 
@@ -30,7 +32,7 @@ void RecordPlay(const std::string& name) {
 
 namespace {
 class SilentStream : public OutputStream {
-public:
+  public:
     void ref() override {}
     void unref() override {}
     void play() override {}
@@ -45,7 +47,7 @@ public:
 };
 
 class SilentEffect : public SoundEffect {
-public:
+  public:
     void ref() override {}
     void unref() override {}
     void play() override {}
@@ -75,19 +77,21 @@ std::vector<PlayRecord> Audio_TakePlayLog() {
 
 SampleSource* AdrOpenSampleSource(const char* filename, FileFormat) {
     double length = 0;
-    if (!filename || !ReadSoundLength(filename, length)) return nullptr;
+    if (!filename || !ReadSoundLength(filename, length))
+        return nullptr;
     return new platform::Source(filename, length);
 }
 
 OutputStream* AdrOpenSound(AudioDevice* device, SampleSource* source, bool) {
-    if (!device || !source) return nullptr;
+    if (!device || !source)
+        return nullptr;
     return static_cast<platform::Device*>(device)->OpenStream(
         *static_cast<platform::Source*>(source));
 }
 
-SoundEffect* AdrOpenSoundEffect(AudioDevice* device, SampleSource* source,
-                                SoundEffectType type) {
-    if (!device || !source) return nullptr;
+SoundEffect* AdrOpenSoundEffect(AudioDevice* device, SampleSource* source, SoundEffectType type) {
+    if (!device || !source)
+        return nullptr;
     return static_cast<platform::Device*>(device)->OpenEffect(
         *static_cast<platform::Source*>(source), type);
 }

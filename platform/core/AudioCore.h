@@ -14,25 +14,26 @@ namespace platform {
 // An audio object that deletes itself when its last reference goes.
 template <typename Interface>
 class Counted : public Interface {
-public:
+  public:
     void ref() override { ++references; }
     void unref() override {
-        if (--references == 0) delete this;
+        if (--references == 0)
+            delete this;
     }
 
-private:
+  private:
     int references = 0;
 };
 
 class Source : public Counted<SampleSource> {
-public:
+  public:
     Source(std::string name, double length) : name(std::move(name)), length(length) {}
     const char* getName() override { return name.c_str(); }
     double getLength() override { return length; }
     // The samples, decoded on first use; null when decoding fails.
     std::shared_ptr<const DecodedSound> Decoded();
 
-private:
+  private:
     std::string name;
     double length;
     std::shared_ptr<const DecodedSound> decoded;
@@ -40,7 +41,7 @@ private:
 };
 
 class Device : public Counted<AudioDevice> {
-public:
+  public:
     virtual OutputStream* OpenStream(Source& source) = 0;
     virtual SoundEffect* OpenEffect(Source& source, SoundEffectType type) = 0;
 };

@@ -19,26 +19,34 @@ SDL_Color ToSdlColor(DWORD argb) {
 }
 
 const TextureEntry* FindTexture(HTEXTURE handle) {
-    if (!core || handle == 0 || handle > core->textures.size()) return nullptr;
+    if (!core || handle == 0 || handle > core->textures.size())
+        return nullptr;
     const TextureEntry& entry = core->textures[handle - 1];
     return entry.texture ? &entry : nullptr;
 }
 }  // namespace
 
-EngineCore* Core() { return core.get(); }
+EngineCore* Core() {
+    return core.get();
+}
 
-double ClockNow() { return core ? theInterface.Timer_GetTime() : 0.0; }
+double ClockNow() {
+    return core ? theInterface.Timer_GetTime() : 0.0;
+}
 
 bool EngineCore::RunFrame() {
     ++frameIndex;
-    if (!frameFunc || frameFunc()) return true;
-    if (renderFunc) renderFunc();
+    if (!frameFunc || frameFunc())
+        return true;
+    if (renderFunc)
+        renderFunc();
     return false;
 }
 
 void EngineCore::FreeAllTextures() {
     for (TextureEntry& entry : textures) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
     }
 }
@@ -48,54 +56,76 @@ void EngineCore::FreeAllTextures() {
 using platform::Core;
 
 HGE* hgeCreate(int version) {
-    if (version != HGE_VERSION) return nullptr;
-    if (!platform::core) platform::core = std::make_unique<platform::EngineCore>();
+    if (version != HGE_VERSION)
+        return nullptr;
+    if (!platform::core)
+        platform::core = std::make_unique<platform::EngineCore>();
     ++platform::core->references;
     return &platform::theInterface;
 }
 
 void HGE::Release() {
-    if (!platform::core || --platform::core->references > 0) return;
-    if (platform::core->initiated) System_Shutdown();
+    if (!platform::core || --platform::core->references > 0)
+        return;
+    if (platform::core->initiated)
+        System_Shutdown();
     platform::core.reset();
 }
 
 void HGE::System_SetState(hgeBoolState state, bool value) {
-    if (state == HGE_WINDOWED) Core()->windowed = value;
-    if (state == HGE_USESOUND) Core()->useSound = value;
+    if (state == HGE_WINDOWED)
+        Core()->windowed = value;
+    if (state == HGE_USESOUND)
+        Core()->useSound = value;
 }
 
 void HGE::System_SetState(hgeFuncState state, hgeCallback value) {
-    if (state == HGE_FRAMEFUNC) Core()->frameFunc = value;
-    if (state == HGE_RENDERFUNC) Core()->renderFunc = value;
+    if (state == HGE_FRAMEFUNC)
+        Core()->frameFunc = value;
+    if (state == HGE_RENDERFUNC)
+        Core()->renderFunc = value;
 }
 
 void HGE::System_SetState(hgeIntState state, int value) {
     platform::EngineCore& c = *Core();
     switch (state) {
-        case HGE_SCREENWIDTH: c.screenWidth = value; break;
-        case HGE_SCREENHEIGHT: c.screenHeight = value; break;
-        case HGE_SCREENBPP: c.bitsPerPixel = value; break;
-        case HGE_FPS: c.fps = value > 0 ? value : 100; break;
+        case HGE_SCREENWIDTH:
+            c.screenWidth = value;
+            break;
+        case HGE_SCREENHEIGHT:
+            c.screenHeight = value;
+            break;
+        case HGE_SCREENBPP:
+            c.bitsPerPixel = value;
+            break;
+        case HGE_FPS:
+            c.fps = value > 0 ? value : 100;
+            break;
     }
 }
 
 void HGE::System_SetState(hgeStringState state, const char* value) {
-    if (state == HGE_TITLE) Core()->title = value ? value : "";
-    if (state == HGE_LOGFILE) Core()->logFile = value ? value : "";
+    if (state == HGE_TITLE)
+        Core()->title = value ? value : "";
+    if (state == HGE_LOGFILE)
+        Core()->logFile = value ? value : "";
 }
 
 bool HGE::System_Initiate() {
     platform::EngineCore& c = *Core();
-    if (!c.logFile.empty()) platform::OpenLogFile(c.logFile);
+    if (!c.logFile.empty())
+        platform::OpenLogFile(c.logFile);
     platform::LogLine("Engine starting: " + c.title);
     c.error.clear();
     c.initiated = platform::backend::Initiate(c);
-    if (!c.initiated) platform::LogLine("Engine failed to start: " + c.error);
+    if (!c.initiated)
+        platform::LogLine("Engine failed to start: " + c.error);
     return c.initiated;
 }
 
-const char* HGE::System_GetErrorMessage() { return Core()->error.c_str(); }
+const char* HGE::System_GetErrorMessage() {
+    return Core()->error.c_str();
+}
 
 bool HGE::System_Start() {
     platform::EngineCore& c = *Core();
@@ -142,7 +172,9 @@ float HGE::Timer_GetDelta() {
     return c.frameIndex < 0 ? 0.0f : static_cast<float>(1.0 / c.fps);
 }
 
-std::int64_t HGE::Timer_GetCalendarTime() { return platform::backend::CalendarTime(*Core()); }
+std::int64_t HGE::Timer_GetCalendarTime() {
+    return platform::backend::CalendarTime(*Core());
+}
 
 bool HGE::Input_GetKeyState(int key) {
     return key >= 0 && key < 256 && Core()->keys[static_cast<size_t>(key)];
@@ -153,16 +185,20 @@ void HGE::Input_GetMousePos(float* x, float* y) {
     *y = Core()->mouseY;
 }
 
-bool HGE::Gfx_BeginScene(HTARGET) { return Core()->renderer != nullptr; }
+bool HGE::Gfx_BeginScene(HTARGET) {
+    return Core()->renderer != nullptr;
+}
 
 void HGE::Gfx_EndScene() {
     platform::EngineCore& c = *Core();
-    if (c.renderer) platform::backend::Present(c);
+    if (c.renderer)
+        platform::backend::Present(c);
 }
 
 void HGE::Gfx_Clear(DWORD color) {
     platform::EngineCore& c = *Core();
-    if (!c.renderer || !c.rasterise) return;
+    if (!c.renderer || !c.rasterise)
+        return;
     // The screen is opaque whatever alpha the colour carries.
     SDL_SetRenderDrawColor(c.renderer, Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255);
     SDL_RenderClear(c.renderer);
@@ -172,7 +208,8 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
     platform::EngineCore& c = *Core();
     const platform::TextureEntry* texture = platform::FindTexture(quad->tex);
     // A missing picture draws nothing rather than a blank rectangle.
-    if (!c.renderer || !c.rasterise || !texture) return;
+    if (!c.renderer || !c.rasterise || !texture)
+        return;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const hgeVertex& v = quad->v[i];
@@ -184,7 +221,8 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
-    if (!c.renderer) return 0;
+    if (!c.renderer)
+        return 0;
     SDL_Surface* surface = IMG_Load(NativePath(filename).c_str());
     if (!surface) {
         System_Log("Can't load texture: %s", filename);
@@ -203,7 +241,8 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
-    if (!platform::FindTexture(texture)) return;
+    if (!platform::FindTexture(texture))
+        return;
     platform::TextureEntry& entry = Core()->textures[texture - 1];
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;

@@ -43,7 +43,7 @@ struct EngineCore {
     float mouseY = 0;
 
     SDL_Renderer* renderer = nullptr;
-    bool rasterise = true;  // the headless backend turns this off between screenshots
+    bool rasterise = true;               // the headless backend turns this off between screenshots
     std::vector<TextureEntry> textures;  // a handle is its index + 1
 
     // One frame: the frame callback, then (unless it ended the loop) the

@@ -14,7 +14,8 @@ void OpenLogFile(const std::string& path) {
     logFile.close();
     logFile.open(path, std::ios::out | std::ios::trunc);
     named = true;
-    for (const std::string& line : pending) logFile << line << '\n';
+    for (const std::string& line : pending)
+        logFile << line << '\n';
     pending.clear();
     logFile.flush();
 }

@@ -9,20 +9,19 @@ namespace platform {
 namespace {
 
 class SimulatedStream : public Counted<OutputStream> {
-public:
+  public:
     SimulatedStream(RefPtr<AudioDevice> device, Source& source)
         : device(std::move(device)), name(source.getName()), length(source.getLength()) {}
 
     void play() override {
-        if (isPlaying()) return;
+        if (isPlaying())
+            return;
         started = ClockNow();
         playing = true;
         RecordPlay(name);
     }
     void stop() override { playing = false; }
-    bool isPlaying() override {
-        return playing && (repeat || ClockNow() < started + length);
-    }
+    bool isPlaying() override { return playing && (repeat || ClockNow() < started + length); }
     void setRepeat(bool on) override {
         // Switching repeat off lets the pass in progress play to its end.
         if (repeat && !on && playing && length > 0) {
@@ -36,7 +35,7 @@ public:
     void setPitchShift(float shift) override { pitch = shift; }
     float getPitchShift() override { return pitch; }
 
-private:
+  private:
     RefPtr<AudioDevice> device;
     std::string name;
     double length;
@@ -48,7 +47,7 @@ private:
 };
 
 class SimulatedEffect : public Counted<SoundEffect> {
-public:
+  public:
     SimulatedEffect(RefPtr<AudioDevice> device, Source& source)
         : device(std::move(device)), name(source.getName()) {}
 
@@ -57,17 +56,15 @@ public:
     void setVolume(float v) override { volume = v; }
     float getVolume() override { return volume; }
 
-private:
+  private:
     RefPtr<AudioDevice> device;
     std::string name;
     float volume = 1.0f;
 };
 
 class SimulatedDevice : public Device {
-public:
-    OutputStream* OpenStream(Source& source) override {
-        return new SimulatedStream(this, source);
-    }
+  public:
+    OutputStream* OpenStream(Source& source) override { return new SimulatedStream(this, source); }
     SoundEffect* OpenEffect(Source& source, SoundEffectType) override {
         return new SimulatedEffect(this, source);
     }
@@ -75,6 +72,8 @@ public:
 
 }  // namespace
 
-Device* OpenSimulatedDevice() { return new SimulatedDevice; }
+Device* OpenSimulatedDevice() {
+    return new SimulatedDevice;
+}
 
 }  // namespace platform

@@ -8,7 +8,8 @@
 namespace {
 bool IsOgg(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return false;
+    if (!file)
+        return false;
     char magic[4] = {};
     const bool ogg = SDL_RWread(file, magic, 1, 4) == 4 && SDL_memcmp(magic, "OggS", 4) == 0;
     SDL_RWclose(file);
@@ -17,7 +18,8 @@ bool IsOgg(const std::string& path) {
 
 bool DecodeOgg(const std::string& path, DecodedSound& sound) {
     OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return false;
+    if (ov_fopen(path.c_str(), &file) != 0)
+        return false;
     const vorbis_info* info = ov_info(&file, -1);
     sound.rate = int(info->rate);
     sound.channels = info->channels;
@@ -26,7 +28,8 @@ bool DecodeOgg(const std::string& path, DecodedSound& sound) {
     int section = 0;
     for (;;) {
         const long bytes = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
-        if (bytes == 0) break;
+        if (bytes == 0)
+            break;
         if (bytes < 0) {
             ov_clear(&file);
             return false;
@@ -42,10 +45,10 @@ bool DecodeWav(const std::string& path, DecodedSound& sound) {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                           spec.freq);
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length))
+        return false;
+    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq,
+                                                 AUDIO_S16SYS, spec.channels, spec.freq);
     bool ok = stream && SDL_AudioStreamPut(stream, data, int(length)) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
@@ -54,7 +57,8 @@ bool DecodeWav(const std::string& path, DecodedSound& sound) {
         sound.samples.resize(size_t(SDL_AudioStreamAvailable(stream)) / 2);
         SDL_AudioStreamGet(stream, sound.samples.data(), int(sound.samples.size() * 2));
     }
-    if (stream) SDL_FreeAudioStream(stream);
+    if (stream)
+        SDL_FreeAudioStream(stream);
     SDL_FreeWAV(data);
     return ok;
 }
@@ -69,13 +73,15 @@ bool ReadSoundLength(const std::string& path, double& seconds) {
     const std::string native = NativePath(path);
     if (IsOgg(native)) {
         OggVorbis_File file;
-        if (ov_fopen(native.c_str(), &file) != 0) return false;
+        if (ov_fopen(native.c_str(), &file) != 0)
+            return false;
         seconds = ov_time_total(&file, -1);
         ov_clear(&file);
         return seconds >= 0;
     }
     DecodedSound sound;
-    if (!DecodeWav(native, sound)) return false;
+    if (!DecodeWav(native, sound))
+        return false;
     seconds = sound.Seconds();
     return true;
 }

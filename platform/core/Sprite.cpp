@@ -5,7 +5,8 @@
 
 hgeSprite::hgeSprite(HTEXTURE texture, float x, float y, float w, float h)
     : hge(hgeCreate(HGE_VERSION)), texX(x), texY(y), width(w), height(h) {
-    for (hgeVertex& v : quad.v) v = hgeVertex{0, 0, 0.5f, 0xFFFFFFFF, 0, 0};
+    for (hgeVertex& v : quad.v)
+        v = hgeVertex{0, 0, 0.5f, 0xFFFFFFFF, 0, 0};
     quad.blend = BLEND_DEFAULT;
     SetTexture(texture);
 }
@@ -24,7 +25,9 @@ hgeSprite::hgeSprite(const hgeSprite& other)
       flipX(other.flipX),
       flipY(other.flipY) {}
 
-hgeSprite::~hgeSprite() { hge->Release(); }
+hgeSprite::~hgeSprite() {
+    hge->Release();
+}
 
 void hgeSprite::Render(float x, float y) {
     const float x1 = x - hotX, y1 = y - hotY;
@@ -33,7 +36,8 @@ void hgeSprite::Render(float x, float y) {
 }
 
 void hgeSprite::RenderEx(float x, float y, float rotation, float hscale, float vscale) {
-    if (vscale == 0) vscale = hscale;
+    if (vscale == 0)
+        vscale = hscale;
     const float x1 = -hotX * hscale, y1 = -hotY * vscale;
     const float x2 = (width - hotX) * hscale, y2 = (height - hotY) * vscale;
     float corners[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
@@ -71,8 +75,16 @@ void hgeSprite::SetTextureRect(float x, float y, float w, float h) {
     UpdateTextureCoordinates();
 }
 
+void hgeSprite::GetTextureRect(float* x, float* y, float* w, float* h) const {
+    *x = texX;
+    *y = texY;
+    *w = width;
+    *h = height;
+}
+
 void hgeSprite::SetColor(DWORD color) {
-    for (hgeVertex& v : quad.v) v.col = color;
+    for (hgeVertex& v : quad.v)
+        v.col = color;
 }
 
 void hgeSprite::SetHotSpot(float x, float y) {
@@ -100,8 +112,10 @@ void hgeSprite::GetFlip(bool* x, bool* y) const {
 void hgeSprite::UpdateTextureCoordinates() {
     float u1 = texX / textureWidth, u2 = (texX + width) / textureWidth;
     float v1 = texY / textureHeight, v2 = (texY + height) / textureHeight;
-    if (flipX) std::swap(u1, u2);
-    if (flipY) std::swap(v1, v2);
+    if (flipX)
+        std::swap(u1, u2);
+    if (flipY)
+        std::swap(v1, v2);
     quad.v[0].tx = u1, quad.v[0].ty = v1;
     quad.v[1].tx = u2, quad.v[1].ty = v1;
     quad.v[2].tx = u2, quad.v[2].ty = v2;

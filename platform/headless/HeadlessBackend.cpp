@@ -38,7 +38,8 @@ bool Initiate(EngineCore& core) {
     core.renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
     if (!core.renderer) {
         core.error = std::string("Can't create the offscreen screen: ") + SDL_GetError();
-        if (screen) SDL_FreeSurface(screen);
+        if (screen)
+            SDL_FreeSurface(screen);
         screen = nullptr;
         return false;
     }
@@ -49,12 +50,15 @@ bool Initiate(EngineCore& core) {
 
 void Run(EngineCore& core) {
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-        if (hooks.beforeFrame) hooks.beforeFrame(frame);
+        if (hooks.beforeFrame)
+            hooks.beforeFrame(frame);
         ApplyPendingInput(core);
         core.rasterise = rendering;
         const bool stop = core.RunFrame();
-        if (hooks.afterFrame) hooks.afterFrame(frame);
-        if (stop) break;
+        if (hooks.afterFrame)
+            hooks.afterFrame(frame);
+        if (stop)
+            break;
     }
 }
 
@@ -82,23 +86,31 @@ void ShowBox(const char* text, const char* caption, unsigned) {
 namespace headless {
 using namespace platform::backend;
 
-void SetFrameHooks(FrameHooks newHooks) { hooks = std::move(newHooks); }
-void SetFrameLimit(int frames) { frameLimit = frames; }
+void SetFrameHooks(FrameHooks newHooks) {
+    hooks = std::move(newHooks);
+}
+void SetFrameLimit(int frames) {
+    frameLimit = frames;
+}
 
 void SetKey(int key, bool down) {
-    if (key >= 0 && key < 256) pendingKeys[size_t(key)] = down;
-    if (platform::Core()) ApplyPendingInput(*platform::Core());
+    if (key >= 0 && key < 256)
+        pendingKeys[size_t(key)] = down;
+    if (platform::Core())
+        ApplyPendingInput(*platform::Core());
 }
 
 void SetMouse(float x, float y) {
     pendingMouseX = x;
     pendingMouseY = y;
-    if (platform::Core()) ApplyPendingInput(*platform::Core());
+    if (platform::Core())
+        ApplyPendingInput(*platform::Core());
 }
 
 void SetRendering(bool on) {
     rendering = on;
-    if (platform::Core()) platform::Core()->rasterise = on;
+    if (platform::Core())
+        platform::Core()->rasterise = on;
 }
 
 namespace {
@@ -116,23 +128,29 @@ bool SaveScreenshot(const std::string& path) {
 
 DWORD Pixel(int x, int y) {
     FlushDrawing();
-    if (!screen || x < 0 || y < 0 || x >= screen->w || y >= screen->h) return 0;
+    if (!screen || x < 0 || y < 0 || x >= screen->w || y >= screen->h)
+        return 0;
     const auto* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
     return reinterpret_cast<const Uint32*>(row)[x] | 0xFF000000u;
 }
 
-int LiveTextureCount() { return int(LiveTextureNames().size()); }
+int LiveTextureCount() {
+    return int(LiveTextureNames().size());
+}
 
 std::vector<std::string> LiveTextureNames() {
     std::vector<std::string> names;
     if (const platform::EngineCore* core = platform::Core()) {
         for (const platform::TextureEntry& entry : core->textures) {
-            if (entry.texture) names.push_back(entry.name);
+            if (entry.texture)
+                names.push_back(entry.name);
         }
     }
     return names;
 }
 
-std::vector<Message> TakeMessages() { return std::exchange(messages, {}); }
+std::vector<Message> TakeMessages() {
+    return std::exchange(messages, {});
+}
 
 }  // namespace headless

@@ -26,11 +26,14 @@ bool mixerUnavailable = false;
 std::atomic<const void*> channelOwner[kMixChannels];
 std::atomic<float> channelGain[kMixChannels];
 
-void OnChannelFinished(int channel) { channelOwner[channel] = nullptr; }
+void OnChannelFinished(int channel) {
+    channelOwner[channel] = nullptr;
+}
 
 void ApplyGain(int channel, void* stream, int length, void*) {
     const float gain = channelGain[channel];
-    if (gain == 1.0f) return;
+    if (gain == 1.0f)
+        return;
     auto* samples = static_cast<Sint16*>(stream);
     for (int i = 0; i < length / 2; ++i) {
         samples[i] = Sint16(std::clamp(samples[i] * gain, -32768.0f, 32767.0f));
@@ -42,7 +45,8 @@ bool AcquireMixer() {
         ++mixerUsers;
         return true;
     }
-    if (mixerUnavailable) return false;
+    if (mixerUnavailable)
+        return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) != 0) {
         LogLine(std::string("No audio output (") + SDL_GetError() + "): the game runs silent");
@@ -51,14 +55,16 @@ bool AcquireMixer() {
         return false;
     }
     Mix_AllocateChannels(kMixChannels);
-    for (auto& owner : channelOwner) owner = nullptr;
+    for (auto& owner : channelOwner)
+        owner = nullptr;
     Mix_ChannelFinished(OnChannelFinished);
     ++mixerUsers;
     return true;
 }
 
 void ReleaseMixer() {
-    if (--mixerUsers > 0) return;
+    if (--mixerUsers > 0)
+        return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -66,12 +72,12 @@ void ReleaseMixer() {
 
 // A sound converted to the mixer's format, shared by one stream or effect.
 class MixerSamples {
-public:
+  public:
     explicit MixerSamples(const DecodedSound& sound) {
-        SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(sound.channels),
-                                                     sound.rate, AUDIO_S16SYS,
-                                                     kOutputChannels, kRate);
-        if (!stream) return;
+        SDL_AudioStream* stream = SDL_NewAudioStream(
+            AUDIO_S16SYS, Uint8(sound.channels), sound.rate, AUDIO_S16SYS, kOutputChannels, kRate);
+        if (!stream)
+            return;
         SDL_AudioStreamPut(stream, sound.samples.data(), int(sound.samples.size() * 2));
         SDL_AudioStreamFlush(stream);
         data.resize(size_t(SDL_AudioStreamAvailable(stream)) / 2);
@@ -80,20 +86,22 @@ public:
         chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data.data()), Uint32(data.size() * 2));
     }
     ~MixerSamples() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk)
+            Mix_FreeChunk(chunk);
     }
     MixerSamples(const MixerSamples&) = delete;
     MixerSamples& operator=(const MixerSamples&) = delete;
 
     Mix_Chunk* chunk = nullptr;
 
-private:
+  private:
     std::vector<Sint16> data;
 };
 
 int FreeChannel() {
     for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (!channelOwner[channel] && !Mix_Playing(channel)) return channel;
+        if (!channelOwner[channel] && !Mix_Playing(channel))
+            return channel;
     }
     return -1;
 }
@@ -101,7 +109,8 @@ int FreeChannel() {
 // Starts the samples on a free channel owned by owner; -1 when none is free.
 int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume) {
     const int channel = chunk ? FreeChannel() : -1;
-    if (channel < 0) return -1;
+    if (channel < 0)
+        return -1;
     channelGain[channel] = volume;
     channelOwner[channel] = owner;
     Mix_RegisterEffect(channel, ApplyGain, nullptr, nullptr);
@@ -114,26 +123,30 @@ int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume)
 
 void HaltChannelsOf(const void* owner) {
     for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (channelOwner[channel] == owner) Mix_HaltChannel(channel);
+        if (channelOwner[channel] == owner)
+            Mix_HaltChannel(channel);
     }
 }
 
 void SetGainOf(const void* owner, float volume) {
     for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (channelOwner[channel] == owner) channelGain[channel] = volume;
+        if (channelOwner[channel] == owner)
+            channelGain[channel] = volume;
     }
 }
 
 class MixerStream : public Counted<OutputStream> {
-public:
+  public:
     MixerStream(RefPtr<AudioDevice> device, Source& source)
         : device(std::move(device)), name(source.getName()) {
-        if (auto sound = source.Decoded()) samples = std::make_unique<MixerSamples>(*sound);
+        if (auto sound = source.Decoded())
+            samples = std::make_unique<MixerSamples>(*sound);
     }
     ~MixerStream() override { HaltChannelsOf(this); }
 
     void play() override {
-        if (isPlaying()) return;
+        if (isPlaying())
+            return;
         channel = StartChannel(this, samples ? samples->chunk : nullptr, repeat, volume);
         RecordPlay(name);
     }
@@ -152,7 +165,7 @@ public:
     void setPitchShift(float shift) override { pitch = shift; }
     float getPitchShift() override { return pitch; }
 
-private:
+  private:
     RefPtr<AudioDevice> device;
     std::string name;
     std::unique_ptr<MixerSamples> samples;
@@ -163,15 +176,17 @@ private:
 };
 
 class MixerEffect : public Counted<SoundEffect> {
-public:
+  public:
     MixerEffect(RefPtr<AudioDevice> device, Source& source, SoundEffectType type)
         : device(std::move(device)), name(source.getName()), type(type) {
-        if (auto sound = source.Decoded()) samples = std::make_unique<MixerSamples>(*sound);
+        if (auto sound = source.Decoded())
+            samples = std::make_unique<MixerSamples>(*sound);
     }
     ~MixerEffect() override { HaltChannelsOf(this); }
 
     void play() override {
-        if (type == SINGLE) HaltChannelsOf(this);
+        if (type == SINGLE)
+            HaltChannelsOf(this);
         StartChannel(this, samples ? samples->chunk : nullptr, false, volume);
         RecordPlay(name);
     }
@@ -182,7 +197,7 @@ public:
     }
     float getVolume() override { return volume; }
 
-private:
+  private:
     RefPtr<AudioDevice> device;
     std::string name;
     SoundEffectType type;
@@ -191,7 +206,7 @@ private:
 };
 
 class MixerDevice : public Device {
-public:
+  public:
     ~MixerDevice() override { ReleaseMixer(); }
     OutputStream* OpenStream(Source& source) override { return new MixerStream(this, source); }
     SoundEffect* OpenEffect(Source& source, SoundEffectType type) override {
@@ -202,7 +217,8 @@ public:
 }  // namespace
 
 void SetAudioPaused(bool paused) {
-    if (mixerUsers == 0) return;
+    if (mixerUsers == 0)
+        return;
     if (paused) {
         Mix_Pause(-1);
     } else {
@@ -213,6 +229,7 @@ void SetAudioPaused(bool paused) {
 }  // namespace platform
 
 AudioDevice* AdrOpenDevice(const char*, const char*) {
-    if (platform::AcquireMixer()) return new platform::MixerDevice;
+    if (platform::AcquireMixer())
+        return new platform::MixerDevice;
     return platform::OpenSimulatedDevice();
 }

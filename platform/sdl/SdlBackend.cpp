@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <thread>
 
 #include "platform/MessageBox.h"
@@ -17,35 +18,48 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_Texture* screen = nullptr;  // the logical screen the game draws into
-bool paused = false;  // minimised or without focus
+bool paused = false;            // minimised or without focus
 
 int VirtualKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_a && key <= SDLK_z)
+        return 'A' + (key - SDLK_a);
     switch (key) {
-        case SDLK_LEFT: return HGEK_LEFT;
-        case SDLK_RIGHT: return HGEK_RIGHT;
-        case SDLK_UP: return HGEK_UP;
-        case SDLK_DOWN: return HGEK_DOWN;
-        case SDLK_SPACE: return HGEK_SPACE;
-        case SDLK_ESCAPE: return HGEK_ESCAPE;
-        case SDLK_RETURN: return HGEK_ENTER;
-        default: return -1;
+        case SDLK_LEFT:
+            return HGEK_LEFT;
+        case SDLK_RIGHT:
+            return HGEK_RIGHT;
+        case SDLK_UP:
+            return HGEK_UP;
+        case SDLK_DOWN:
+            return HGEK_DOWN;
+        case SDLK_SPACE:
+            return HGEK_SPACE;
+        case SDLK_ESCAPE:
+            return HGEK_ESCAPE;
+        case SDLK_RETURN:
+            return HGEK_ENTER;
+        default:
+            return -1;
     }
 }
 
 int VirtualButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return HGEK_LBUTTON;
-        case SDL_BUTTON_RIGHT: return HGEK_RBUTTON;
-        case SDL_BUTTON_MIDDLE: return HGEK_MBUTTON;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return HGEK_LBUTTON;
+        case SDL_BUTTON_RIGHT:
+            return HGEK_RBUTTON;
+        case SDL_BUTTON_MIDDLE:
+            return HGEK_MBUTTON;
+        default:
+            return -1;
     }
 }
 
 // Where the logical screen lies inside an area of the given size.
 SDL_Rect Letterbox(const EngineCore& core, int areaWidth, int areaHeight) {
-    const double scale = std::min(double(areaWidth) / core.screenWidth,
-                                  double(areaHeight) / core.screenHeight);
+    const double scale =
+        std::min(double(areaWidth) / core.screenWidth, double(areaHeight) / core.screenHeight);
     const int w = int(core.screenWidth * scale), h = int(core.screenHeight * scale);
     return SDL_Rect{(areaWidth - w) / 2, (areaHeight - h) / 2, w, h};
 }
@@ -54,17 +68,20 @@ void MoveMouse(EngineCore& core, int windowX, int windowY) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     const SDL_Rect box = Letterbox(core, w, h);
-    if (box.w <= 0 || box.h <= 0) return;
+    if (box.w <= 0 || box.h <= 0)
+        return;
     core.mouseX = float(double(windowX - box.x) * core.screenWidth / box.w);
     core.mouseY = float(double(windowY - box.y) * core.screenHeight / box.h);
 }
 
 void SetKey(EngineCore& core, int key, bool down) {
-    if (key >= 0) core.keys[size_t(key)] = down;
+    if (key >= 0)
+        core.keys[size_t(key)] = down;
 }
 
 void SetPaused(EngineCore& core, bool on) {
-    if (paused == on) return;
+    if (paused == on)
+        return;
     paused = on;
     SetAudioPaused(on);
     core.keys.fill(false);  // keys released while away would otherwise stick
@@ -80,33 +97,52 @@ bool PumpEvents(EngineCore& core) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
-                    if (!event.key.repeat) ToggleFullScreen();
+                    if (!event.key.repeat)
+                        ToggleFullScreen();
                     break;
                 }
                 SetKey(core, VirtualKey(event.key.keysym.sym), true);
                 break;
-            case SDL_KEYUP: SetKey(core, VirtualKey(event.key.keysym.sym), false); break;
-            case SDL_MOUSEMOTION: MoveMouse(core, event.motion.x, event.motion.y); break;
+            case SDL_KEYUP:
+                SetKey(core, VirtualKey(event.key.keysym.sym), false);
+                break;
+            case SDL_MOUSEMOTION:
+                MoveMouse(core, event.motion.x, event.motion.y);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 MoveMouse(core, event.button.x, event.button.y);
-                SetKey(core, VirtualButton(event.button.button),
-                       event.type == SDL_MOUSEBUTTONDOWN);
+                SetKey(core, VirtualButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(core, true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        SetPaused(core, true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(core, false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        SetPaused(core, false);
+                        break;
                 }
                 break;
         }
     }
     return true;
+}
+
+// Without a display SDL falls back to drivers that show nothing; a game
+// nobody can see must not start, unless such a driver was asked for by name.
+bool OnARealDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy")
+        return true;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return requested && driver == requested;
 }
 
 }  // namespace
@@ -119,19 +155,28 @@ bool Initiate(EngineCore& core) {
                      ". The game needs a graphical desktop to run.";
         return false;
     }
+    if (!OnARealDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        core.error =
+            "No display found (DISPLAY and WAYLAND_DISPLAY are not set). The game needs a "
+            "graphical desktop to run.";
+        return false;
+    }
     const Uint32 mode = core.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(core.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               core.screenWidth, core.screenHeight, mode | SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE)
-                                    : nullptr;
-    screen = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, core.screenWidth,
-                                          core.screenHeight)
-                      : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    screen = renderer
+                 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     core.screenWidth, core.screenHeight)
+                 : nullptr;
     if (!screen) {
         core.error = std::string("Can't set up the screen: ") + SDL_GetError();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
         window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
@@ -145,8 +190,8 @@ bool Initiate(EngineCore& core) {
 
 void Run(EngineCore& core) {
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / core.fps));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / core.fps));
     auto next = Clock::now();
     while (PumpEvents(core)) {
         if (paused) {
@@ -154,11 +199,13 @@ void Run(EngineCore& core) {
             next = Clock::now();
             continue;
         }
-        if (core.RunFrame()) break;
+        if (core.RunFrame())
+            break;
         next += period;
         const auto now = Clock::now();
         // After a long frame (a level load) start afresh instead of racing.
-        if (now > next + period) next = now;
+        if (now > next + period)
+            next = now;
         std::this_thread::sleep_until(next);
     }
 }
@@ -184,11 +231,12 @@ void Shutdown(EngineCore& core) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::int64_t CalendarTime(const EngineCore&) { return std::int64_t(std::time(nullptr)); }
+std::int64_t CalendarTime(const EngineCore&) {
+    return std::int64_t(std::time(nullptr));
+}
 
 void ShowBox(const char* text, const char* caption, unsigned type) {
-    const Uint32 kind =
-        (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    const Uint32 kind = (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(kind, caption, text, window);
 }
 

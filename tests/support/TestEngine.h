@@ -2,30 +2,22 @@
 // engine layer outside a full program run.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/hge.h"
 
 class TestEngine {
-public:
-    TestEngine() {
-        hge = hgeCreate(HGE_VERSION);
-        hge->System_SetState(HGE_SCREENWIDTH, 1024);
-        hge->System_SetState(HGE_SCREENHEIGHT, 768);
-        hge->System_SetState(HGE_FPS, 100);
-        initiated = hge->System_Initiate();
-    }
-    ~TestEngine() {
-        hge->System_Shutdown();
-        hge->Release();
-    }
+  public:
+    TestEngine();
+    ~TestEngine();
     TestEngine(const TestEngine&) = delete;
     TestEngine& operator=(const TestEngine&) = delete;
 
     HGE* operator->() const { return hge; }
 
-    // Runs the frame function for the given number of frames.
-    void RunFrames(int count, hgeCallback frame);
+    // Runs the engine loop for the given number of frames, calling frame(k)
+    // as the frame callback; frame returning true ends the loop early.
+    void RunFrames(int count, std::function<bool(int frame)> frame);
 
     HGE* hge;
     bool initiated;

@@ -26,7 +26,8 @@ std::string Absolute(const std::string& path) {
 }
 
 void ClearInput() {
-    for (int key = 0; key < 256; ++key) headless::SetKey(key, false);
+    for (int key = 0; key < 256; ++key)
+        headless::SetKey(key, false);
     headless::SetMouse(0, 0);
 }
 
@@ -46,7 +47,8 @@ ReplayResult RunReplay(const ReplayOptions& options) {
         }
     }
     std::map<int, std::string> screenshots;
-    for (const auto& [frame, path] : options.screenshots) screenshots[frame] = Absolute(path);
+    for (const auto& [frame, path] : options.screenshots)
+        screenshots[frame] = Absolute(path);
     std::filesystem::current_path(options.dataDir, failure);
     if (failure) {
         result.exitStatus = 2;
@@ -69,15 +71,18 @@ ReplayResult RunReplay(const ReplayOptions& options) {
         },
         [&](int frame) {
             FrameRecord record = CaptureFrame(frame, *RunningProgram());
-            if (trace) trace << ToJson(record) << '\n';
+            if (trace)
+                trace << ToJson(record) << '\n';
             if (auto shot = screenshots.find(frame); shot != screenshots.end()) {
                 if (!headless::SaveScreenshot(shot->second)) {
                     result.error = "can't write the screenshot " + shot->second;
                 }
                 headless::SetRendering(false);
             }
-            if (options.inspect) options.inspect(record, *RunningProgram());
-            if (options.keepTrace) result.frames.push_back(std::move(record));
+            if (options.inspect)
+                options.inspect(record, *RunningProgram());
+            if (options.keepTrace)
+                result.frames.push_back(std::move(record));
         },
     });
     result.exitStatus = RunProgram();

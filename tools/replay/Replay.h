@@ -13,10 +13,10 @@
 struct ReplayOptions {
     std::string dataDir;  // the working folder of the run
     Script script;
-    int frames = -1;  // stop after this many frames; negative: when the game quits
+    int frames = -1;        // stop after this many frames; negative: when the game quits
     std::string tracePath;  // JSON Lines, one object per frame; empty: none
     std::map<int, std::string> screenshots;  // frame -> PNG file
-    bool keepTrace = true;  // also return the records
+    bool keepTrace = true;                   // also return the records
     // Called after each frame's record, with the program still running.
     std::function<void(const FrameRecord&, ProgramObjects&)> inspect;
 };

@@ -9,8 +9,8 @@ namespace {
 
 bool ParseKey(const std::string& name, int& key) {
     static const std::map<std::string, int> kNamed = {
-        {"LEFT", HGEK_LEFT},     {"RIGHT", HGEK_RIGHT},   {"UP", HGEK_UP},
-        {"DOWN", HGEK_DOWN},     {"SPACE", HGEK_SPACE},   {"ESCAPE", HGEK_ESCAPE},
+        {"LEFT", HGEK_LEFT},      {"RIGHT", HGEK_RIGHT}, {"UP", HGEK_UP},
+        {"DOWN", HGEK_DOWN},      {"SPACE", HGEK_SPACE}, {"ESCAPE", HGEK_ESCAPE},
         {"LBUTTON", HGEK_LBUTTON}};
     if (auto found = kNamed.find(name); found != kNamed.end()) {
         key = found->second;
@@ -33,8 +33,10 @@ bool ParseNumber(const std::string& text, Number& value) {
 // Reads one line's tokens into events; returns the reason when it cannot.
 std::string ParseLine(const std::vector<std::string>& words, Script& script) {
     int frame = 0;
-    if (!ParseNumber(words[0], frame) || frame < 0) return "the frame must be a number >= 0";
-    if (words.size() < 2) return "an event is missing after the frame";
+    if (!ParseNumber(words[0], frame) || frame < 0)
+        return "the frame must be a number >= 0";
+    if (words.size() < 2)
+        return "an event is missing after the frame";
     const std::string& verb = words[1];
     auto& events = script.eventsByFrame[frame];
     if (verb == "mouse") {
@@ -58,7 +60,8 @@ std::string ParseLine(const std::vector<std::string>& words, Script& script) {
     } else {
         events.push_back({InputEvent::KeyDown, key});
     }
-    if (verb == "tap") script.eventsByFrame[frame + 1].push_back({InputEvent::KeyUp, key});
+    if (verb == "tap")
+        script.eventsByFrame[frame + 1].push_back({InputEvent::KeyUp, key});
     return "";
 }
 
@@ -71,8 +74,10 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         const std::string content = line.substr(0, line.find('#'));
         std::istringstream tokens(content);
         std::vector<std::string> words;
-        for (std::string word; tokens >> word;) words.push_back(word);
-        if (words.empty()) continue;
+        for (std::string word; tokens >> word;)
+            words.push_back(word);
+        if (words.empty())
+            continue;
         if (const std::string reason = ParseLine(words, script); !reason.empty()) {
             error = "script line " + std::to_string(number) + ": " + reason + ": " + line;
             return false;

@@ -1,14 +1,15 @@
 #include "tools/replay/Trace.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "app/Program.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
 #include "monsters/Monster.h"
 #include "platform/AudioTrace.h"
-#include "platform/hge.h"
 #include "platform/headless.h"
+#include "platform/hge.h"
 #include "world/ScreenState.h"
 
 FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
@@ -19,12 +20,12 @@ FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
     hge->Release();
     record.screen = program.menu.GetState();
     const Game& game = program.game;
-    if (game.levelLoaded) record.level = game.levelName;
+    if (game.levelLoaded)
+        record.level = game.levelName;
     if (const Player* hero = game.hero) {
-        record.hero = HeroRecord{hero->x,         hero->y,         hero->vx,
-                                 hero->vy,        hero->state,     hero->health,
-                                 hero->airborne,  hero->staggered, hero->immune,
-                                 hero->immuneUntil, hero->landingCode};
+        record.hero = HeroRecord{hero->x,      hero->y,           hero->vx,         hero->vy,
+                                 hero->state,  hero->health,      hero->airborne,   hero->staggered,
+                                 hero->immune, hero->immuneUntil, hero->landingCode};
     }
     for (const Projectile* shot : game.shots) {
         record.shots.push_back({shot->KindName(), shot->x, shot->y, shot->state});
@@ -32,8 +33,10 @@ FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
     for (const Monster* monster : game.level.monsters) {
         record.monsters.push_back({monster->KindName(), monster->x, monster->y, monster->state});
     }
-    if (record.screen == ScreenState::Intro) record.introPhase = program.intro.phase;
-    for (PlayRecord& play : Audio_TakePlayLog()) record.sounds.push_back(std::move(play.name));
+    if (record.screen == ScreenState::Intro)
+        record.introPhase = program.intro.phase;
+    for (PlayRecord& play : Audio_TakePlayLog())
+        record.sounds.push_back(std::move(play.name));
     for (headless::Message& message : headless::TakeMessages()) {
         record.messages.push_back({std::move(message.caption), std::move(message.text)});
     }
@@ -43,10 +46,10 @@ FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
 namespace {
 
 class JsonWriter {
-public:
+  public:
     void Key(const char* name) {
         Separate();
-        String(name);
+        Quoted(name);
         text += ':';
         fresh = true;
     }
@@ -61,20 +64,7 @@ public:
     }
     void String(const std::string& value) {
         Separate();
-        text += '"';
-        for (unsigned char c : value) {
-            if (c == '"' || c == '\\') {
-                text += '\\';
-                text += char(c);
-            } else if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                text += escaped;
-            } else {
-                text += char(c);
-            }
-        }
-        text += '"';
+        Quoted(value);
     }
     template <typename T>
     void Number(T value) {
@@ -93,10 +83,27 @@ public:
     }
     std::string text;
 
-private:
+  private:
     void Separate() {
-        if (!fresh) text += ',';
+        if (!fresh)
+            text += ',';
         fresh = false;
+    }
+    void Quoted(const std::string& value) {
+        text += '"';
+        for (unsigned char c : value) {
+            if (c == '"' || c == '\\') {
+                text += '\\';
+                text += char(c);
+            } else if (c < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                text += escaped;
+            } else {
+                text += char(c);
+            }
+        }
+        text += '"';
     }
     bool fresh = true;
 };
@@ -165,7 +172,8 @@ std::string ToJson(const FrameRecord& record) {
     record.introPhase ? json.Number(*record.introPhase) : json.Null();
     json.Key("sounds");
     json.Begin('[');
-    for (const std::string& sound : record.sounds) json.String(sound);
+    for (const std::string& sound : record.sounds)
+        json.String(sound);
     json.End(']');
     json.Key("messages");
     json.Begin('[');

@@ -33,10 +33,10 @@ struct FrameRecord {
     int screen = 0;
     std::optional<std::string> level;  // the loaded level's name
     std::optional<HeroRecord> hero;
-    std::vector<ObjectRecord> shots;  // in list order
-    std::vector<ObjectRecord> monsters;  // in list order
-    std::optional<int> introPhase;  // while the intro runs
-    std::vector<std::string> sounds;  // files whose play started during the frame
+    std::vector<ObjectRecord> shots;      // in list order
+    std::vector<ObjectRecord> monsters;   // in list order
+    std::optional<int> introPhase;        // while the intro runs
+    std::vector<std::string> sounds;      // files whose play started during the frame
     std::vector<MessageRecord> messages;  // message boxes shown during the frame
 };
 

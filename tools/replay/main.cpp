@@ -38,19 +38,23 @@ int main(int argc, char** argv) {
     options.keepTrace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (i + 1 >= argc) return Usage("missing value after " + flag);
+        if (i + 1 >= argc)
+            return Usage("missing value after " + flag);
         const std::string value = argv[++i];
         if (flag == "--data") {
             options.dataDir = value;
         } else if (flag == "--script") {
             std::ifstream file(value);
-            if (!file) return Usage("can't read the script " + value);
+            if (!file)
+                return Usage("can't read the script " + value);
             std::stringstream text;
             text << file.rdbuf();
             std::string error;
-            if (!ParseScript(text.str(), options.script, error)) return Usage(error);
+            if (!ParseScript(text.str(), options.script, error))
+                return Usage(error);
         } else if (flag == "--frames") {
-            if (!ParseCount(value, options.frames)) return Usage("--frames needs a number");
+            if (!ParseCount(value, options.frames))
+                return Usage("--frames needs a number");
         } else if (flag == "--trace") {
             options.tracePath = value;
         } else if (flag == "--screenshot") {
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
         }
     }
     const ReplayResult result = RunReplay(options);
-    if (!result.error.empty()) std::fprintf(stderr, "rozevurivi-replay: %s\n", result.error.c_str());
+    if (!result.error.empty())
+        std::fprintf(stderr, "rozevurivi-replay: %s\n", result.error.c_str());
     return result.exitStatus;
 }

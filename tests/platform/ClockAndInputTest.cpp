@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless.h"
+#include "tests/support/TestEngine.h"
+#include "world/KeyTrigger.h"
+
+namespace {
+
+TEST(EngineTest, OneSharedInterfaceCountsItsReferences) {
+    HGE* first = hgeCreate(HGE_VERSION);
+    HGE* second = hgeCreate(HGE_VERSION);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(hgeCreate(0x150), nullptr) << "another interface version";
+    second->Release();
+    EXPECT_EQ(first->Timer_GetTime(), 0.0f) << "still alive after one release";
+    first->Release();
+}
+
+TEST(EngineTest, FrameKRunsWithAFixedStepAndTheTimeOfItsEnd) {
+    TestEngine engine;
+    EXPECT_EQ(engine->Timer_GetTime(), 0.0f);
+    std::vector<std::pair<float, float>> seen;
+    engine.RunFrames(300, [&](int) {
+        seen.emplace_back(engine->Timer_GetDelta(), engine->Timer_GetTime());
+        return false;
+    });
+    ASSERT_EQ(seen.size(), 300u);
+    for (int k : {0, 1, 99, 299}) {
+        EXPECT_FLOAT_EQ(seen[size_t(k)].first, 0.01f);
+        EXPECT_FLOAT_EQ(seen[size_t(k)].second, 0.01f * float(k + 1));
+    }
+}
+
+TEST(EngineTest, TheLoopEndsOnTheFrameThatAsksAndTheCalendarFollowsTheClock) {
+    TestEngine engine;
+    int frames = 0;
+    std::int64_t start = 0, later = 0;
+    engine.RunFrames(1000, [&](int k) {
+        if (k == 0)
+            start = engine->Timer_GetCalendarTime();
+        later = engine->Timer_GetCalendarTime();
+        ++frames;
+        return k == 249;
+    });
+    EXPECT_EQ(frames, 250);
+    EXPECT_EQ(later - start, 2) << "2.5 s of game time";
+}
+
+TEST(EngineTest, KeysAndMouseComeFromTheController) {
+    TestEngine engine;
+    headless::SetKey(HGEK_LEFT, true);
+    headless::SetMouse(512, 384);
+    EXPECT_TRUE(engine->Input_GetKeyState(HGEK_LEFT));
+    EXPECT_FALSE(engine->Input_GetKeyState(HGEK_RIGHT));
+    EXPECT_FALSE(engine->Input_GetKeyState(-1));
+    EXPECT_FALSE(engine->Input_GetKeyState(1000));
+    float x = 0, y = 0;
+    engine->Input_GetMousePos(&x, &y);
+    EXPECT_EQ(x, 512);
+    EXPECT_EQ(y, 384);
+    headless::SetKey(HGEK_LEFT, false);
+}
+
+TEST(KeyTriggerTest, PressAndReleaseAreTrueForOneUpdateEach) {
+    TestEngine engine;
+    KeyTrigger trigger(HGEK_UP);
+    struct Step {
+        bool held, down, pressed, released;
+    };
+    const Step steps[] = {
+        {false, false, false, false}, {true, true, true, false},    {true, true, false, false},
+        {false, false, false, true},  {false, false, false, false}, {true, true, true, false},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        headless::SetKey(HGEK_UP, steps[i].held);
+        trigger.Update();
+        EXPECT_EQ(trigger.down, steps[i].down) << "step " << i;
+        EXPECT_EQ(trigger.pressed, steps[i].pressed) << "step " << i;
+        EXPECT_EQ(trigger.released, steps[i].released) << "step " << i;
+    }
+    headless::SetKey(HGEK_UP, false);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "tests/support/TempFolder.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/Paths.h"
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rozevurivi-XXXXXX").string();
+    root = mkdtemp(pattern.data());
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+std::filesystem::path TempFolder::Write(const std::string& relative,
+                                        const std::string& content) const {
+    const std::filesystem::path file = root / NativePath(relative);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+}
+
+WorkingFolder::WorkingFolder(const std::filesystem::path& folder)
+    : previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+WorkingFolder::~WorkingFolder() {
+    std::filesystem::current_path(previous);
+}

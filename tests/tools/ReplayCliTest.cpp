@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct CommandResult {
+    int status;
+    std::string errors;
+};
+
+// Runs the replay runner with the given arguments, standard error captured.
+CommandResult Replay(const TempFolder& folder, const std::string& arguments) {
+    const std::string errors = (folder.path() / "stderr.txt").string();
+    const std::string command = std::string(ROZ_REPLAY_BINARY) + " " + arguments + " 2>" + errors;
+    const int status = std::system(command.c_str());
+    std::stringstream text;
+    text << std::ifstream(errors).rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ReplayCliTest, RunsWithoutADisplayAndTracesEveryFrame) {
+    TempFolder folder;
+    const auto trace = folder.path() / "t.jsonl";
+    const CommandResult result = Replay(folder, "--frames 50 --trace " + trace.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::vector<std::string> lines = Lines(trace);
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines.front().rfind("{\"frame\":0,\"time\":0.01,", 0), 0u) << lines.front();
+    EXPECT_NE(lines.back().find("\"frame\":49,"), std::string::npos);
+}
+
+TEST(ReplayCliTest, ABadScriptLineStopsWithStatusTwoNamingTheLine) {
+    TempFolder folder;
+    const auto script = folder.Write("bad.txt", "# a comment\n0 tap ESCAPE\n5 press SPACE\n");
+    const CommandResult result = Replay(folder, "--frames 10 --script " + script.string());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("line 3"), std::string::npos) << result.errors;
+}
+
+TEST(ReplayCliTest, BadArgumentsStopWithStatusTwo) {
+    TempFolder folder;
+    for (const char* arguments : {"--frames ten", "--frames", "--colour blue", "--screenshot 5",
+                                  "--script /no/such/file"}) {
+        EXPECT_EQ(Replay(folder, arguments).status, 2) << arguments;
+    }
+}
+
+TEST(ReplayCliTest, ScreenshotsAreFullScreenPictures) {
+    TempFolder folder;
+    const auto picture = folder.path() / "frame3.png";
+    ASSERT_EQ(Replay(folder, "--frames 5 --screenshot 3:" + picture.string()).status, 0);
+    std::ifstream png(picture, std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    ASSERT_TRUE(png) << "no screenshot written";
+    auto readBigEndian = [&](int at) {
+        return (std::uint32_t(std::uint8_t(header[at])) << 24) |
+               (std::uint32_t(std::uint8_t(header[at + 1])) << 16) |
+               (std::uint32_t(std::uint8_t(header[at + 2])) << 8) | std::uint8_t(header[at + 3]);
+    };
+    EXPECT_EQ(readBigEndian(16), 1024u);
+    EXPECT_EQ(readBigEndian(20), 768u);
+}
+
+}  // namespace
