@@ -19,8 +19,12 @@ class FrameDispatchTest : public ::testing::Test {
             folder.Write(std::string(sound.path), WavBytes(0.2));
         }
         program = std::make_unique<ProgramObjects>();
+        program->menu.Init();
     }
-    ~FrameDispatchTest() override { headless::SetKey(HGEK_SPACE, false); }
+    ~FrameDispatchTest() override {
+        program->menu.Shutdown();
+        headless::SetKey(HGEK_SPACE, false);
+    }
 
     // The state after one frame callback that starts in the given state.
     int StateAfterOneFrame(int state, bool spaceHeld) {
