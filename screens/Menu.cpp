@@ -1,5 +1,7 @@
 #include "screens/Menu.h"
 
+#include <string>
+
 #include "assets/AssetManifest.h"
 #include "platform/hgeanim.h"
 #include "world/ScreenState.h"
