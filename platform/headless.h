@@ -32,6 +32,8 @@ DWORD Pixel(int x, int y);
 
 int LiveTextureCount();
 std::vector<std::string> LiveTextureNames();
+// How often a texture was freed that had been freed before.
+int StaleTextureFrees();
 
 struct Message {
     int frame;  // the frame in which it was shown; start-up counts as frame 0

@@ -149,6 +149,8 @@ std::vector<std::string> LiveTextureNames() {
     return names;
 }
 
+int StaleTextureFrees() { return platform::Core() ? platform::Core()->staleFrees : 0; }
+
 std::vector<Message> TakeMessages() {
     return std::exchange(messages, {});
 }

@@ -107,4 +107,21 @@ TEST_F(SpriteDrawingTest, AMissingTextureDrawsNothing) {
     EXPECT_EQ(engine->Texture_Load("no such picture.png"), 0u);
 }
 
+TEST(TextureTest, FreeingTwiceIsCountedAndHarmless) {
+    TempFolder folder;
+    TestEngine engine;
+    const std::string file = (folder.path() / "dot.png").string();
+    WriteSolidPng(file, 2, 2, kRed);
+    const HTEXTURE texture = engine->Texture_Load(file.c_str());
+    EXPECT_EQ(engine->Texture_GetWidth(texture), 2);
+    EXPECT_EQ(headless::LiveTextureNames(), std::vector<std::string>{file});
+    engine->Texture_Free(texture);
+    EXPECT_EQ(headless::LiveTextureCount(), 0);
+    EXPECT_EQ(headless::StaleTextureFrees(), 0);
+    engine->Texture_Free(texture);
+    engine->Texture_Free(0);
+    EXPECT_EQ(headless::StaleTextureFrees(), 1);
+    EXPECT_EQ(engine->Texture_GetWidth(texture), 0);
+}
+
 }  // namespace
