@@ -241,8 +241,10 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
-    if (!platform::FindTexture(texture))
+    if (!platform::FindTexture(texture)) {
+        if (texture != 0 && texture <= Core()->textures.size()) ++Core()->staleFrees;
         return;
+    }
     platform::TextureEntry& entry = Core()->textures[texture - 1];
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
