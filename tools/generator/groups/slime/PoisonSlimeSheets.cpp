@@ -98,7 +98,7 @@ void Puddle(const Cell& cell, double width, double height, double alpha, double 
 void PuddleGrowing(const Cell& cell) {
     const double p = cell.Progress();
     const double spread = kit::EaseOutBack(p);
-    Puddle(cell, kit::Mix(26, cell.box.width - 2, spread), kit::Mix(20, 13, spread), 1, p);
+    Puddle(cell, kit::Mix(42, cell.box.width - 2, spread), kit::Mix(22, 13, spread), 1, p);
 }
 
 void PuddleLying(const Cell& cell) {

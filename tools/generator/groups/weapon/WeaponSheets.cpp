@@ -57,11 +57,12 @@ void AimingCross(const Cell& cell) {
     kit::PaintFlat(cr, tones::kHeart.base, 1);
 }
 
+// A pellet filling its frame, centred on the hot spot the shot flies along.
 void Bullet(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Point c = cell.hotSpot;
     kit::Glow(cr, c, 5, tones::kShot.shadow, 0.9);
-    kit::Circle(cr, c, 3.3);
+    kit::Circle(cr, c, 4.4);
     kit::PaintGlowing(cr, tones::kShot, 1);
 }
 
