@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/AssetManifest.h"
+#include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Placement.h"
 #include "tools/generator/kit/Sheet.h"
 
@@ -190,5 +191,6 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const Group& group : Groups())
         ok = WriteGroup(group, argv[1], argv[2]) && ok;
+    kit::ReleaseFonts();
     return ok ? 0 : 1;
 }

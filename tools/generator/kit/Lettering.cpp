@@ -1,5 +1,7 @@
 #include "tools/generator/kit/Lettering.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include "tools/generator/kit/Paint.h"
 
 namespace kit {
@@ -39,6 +41,11 @@ void Lettering(cairo_t* cr, const std::string& text, Point centre, const Letteri
     }
     TextPath(cr, text, centre, style.size);
     PaintShape(cr, style.tone, style.outline, Shading{0.14, 0.07});
+}
+
+void ReleaseFonts() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace kit

@@ -23,4 +23,8 @@ struct LetteringStyle {
 double TextPath(cairo_t* cr, const std::string& text, Point centre, double size);
 void Lettering(cairo_t* cr, const std::string& text, Point centre, const LetteringStyle& style);
 
+// Frees Cairo's and fontconfig's caches, so that a program leaves nothing
+// for the leak checker; call it last, when nothing is drawn any more.
+void ReleaseFonts();
+
 }  // namespace kit

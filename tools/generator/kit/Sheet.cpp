@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Placement.h"
 
@@ -81,6 +82,24 @@ bool MatchesExpected(const std::vector<Job>& jobs, int argc, char** argv, const 
     return same;
 }
 
+int WriteAll(const std::vector<Job>& jobs, const std::filesystem::path& folder,
+             const char* program) {
+    for (const Job& job : jobs) {
+        const Rect box = job.placement.HasBox() ? job.placement.FrameBox() : Rect{};
+        const Point hotSpot{double(job.placement.hotX), double(job.placement.hotY)};
+        cairo_surface_t* surface = RenderFrames(job.frameWidth, job.frameHeight, job.frameCount,
+                                                job.layout, box, hotSpot, *job.draw);
+        const bool written = WritePng(surface, folder / job.path);
+        cairo_surface_destroy(surface);
+        if (!written) {
+            std::fprintf(stderr, "%s: cannot write %s below %s\n", program, job.path.c_str(),
+                         folder.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string OutputPath(const manifest::Sheet& sheet) {
@@ -120,20 +139,9 @@ int RunGroup(int argc, char** argv, const std::vector<SheetArt>& sheets,
     const std::vector<Job> jobs = JobsOf(sheets, pictures);
     if (!MatchesExpected(jobs, argc, argv, program))
         return 1;
-    for (const Job& job : jobs) {
-        const Rect box = job.placement.HasBox() ? job.placement.FrameBox() : Rect{};
-        const Point hotSpot{double(job.placement.hotX), double(job.placement.hotY)};
-        cairo_surface_t* surface = RenderFrames(job.frameWidth, job.frameHeight, job.frameCount,
-                                                job.layout, box, hotSpot, *job.draw);
-        const bool written = WritePng(surface, std::filesystem::path(argv[1]) / job.path);
-        cairo_surface_destroy(surface);
-        if (!written) {
-            std::fprintf(stderr, "%s: cannot write %s below %s\n", program, job.path.c_str(),
-                         argv[1]);
-            return 1;
-        }
-    }
-    return 0;
+    const int result = WriteAll(jobs, argv[1], program);
+    ReleaseFonts();
+    return result;
 }
 
 }  // namespace kit

@@ -48,11 +48,12 @@ void Tail(cairo_t* cr, double swing, double outline) {
     cairo_restore(cr);
 }
 
-// A short round arm at the side of the belly; the other paw holds the gun.
+// A short round arm at the side of the belly, hanging a little forward; the
+// other paw holds the gun.
 void Arm(cairo_t* cr, double swing, double outline) {
-    const Point shoulder{3, -27};
-    const Point paw = shoulder + Point{std::sin(0.6 + swing) * 8, std::cos(0.6 + swing) * 8};
-    kit::Capsule(cr, shoulder, paw, 4.2);
+    const Point shoulder{-4, -28};
+    const Point paw = shoulder + Point{std::sin(0.5 + swing) * 7, std::cos(0.5 + swing) * 7};
+    kit::Capsule(cr, shoulder, paw, 4.5);
     kit::PaintShape(cr, tones::kFur, outline);
 }
 
