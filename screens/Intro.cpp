@@ -12,10 +12,44 @@ namespace {
 constexpr DWORD kHidden = 0x00FFFFFF;
 constexpr DWORD kShown = 0xFFFFFFFF;
 
-// The phase on leaving which each picture is released, in picture order.
-constexpr std::array<int, Intro::kPictureCount> kReleasedOnLeaving{
-    7,  7,  29, 29, 32, 32, 5,  3,  3,  5,  9,  11, 14, 14, 14, 14,
-    16, 17, 18, 18, 26, 26, 26, 22, 22, 22, 27, 32, 32, 32, 32, 32,
+// Each picture is released on leaving the last phase that draws it.
+struct Release {
+    Intro::Picture picture;
+    int onLeaving;
+};
+constexpr Release kReleaseSchedule[] = {
+    {Intro::ants, 3},
+    {Intro::ants_2, 3},
+    {Intro::wishbox, 5},
+    {Intro::pres, 5},
+    {Intro::rymd_1, 7},
+    {Intro::rymdskepp_1, 7},
+    {Intro::innan_utbrottet, 9},
+    {Intro::blandar_gift, 11},
+    {Intro::halleri_1_1, 14},
+    {Intro::halleri_1_2, 14},
+    {Intro::halleri_2_1, 14},
+    {Intro::halleri_2_2, 14},
+    {Intro::springer_ivag, 16},
+    {Intro::vulkanen_skakar, 17},
+    {Intro::vulkanutbrott, 18},
+    {Intro::vulkanutbrott_bakgrund, 18},
+    {Intro::forvandling_2_1, 22},
+    {Intro::forvandling_2_2, 22},
+    {Intro::forvandling_2_3, 22},
+    {Intro::forvandling_1_1, 26},
+    {Intro::forvandling_1_2, 26},
+    {Intro::forvandling_1_3, 26},
+    {Intro::efter_utbrottet, 27},
+    {Intro::rymd_2, 29},
+    {Intro::rymdskepp_2, 29},
+    {Intro::landat_bakgrund, 32},
+    {Intro::landat_arg, 32},
+    {Intro::landat_ledsen, 32},
+    {Intro::landat_pistol, 32},
+    {Intro::planet, 32},
+    {Intro::svart, 32},
+    {Intro::svart2, 32},
 };
 
 bool FadeOut(Intro& intro, Intro::Picture picture, float speed) {
@@ -58,6 +92,21 @@ bool Intro::Init() {
         ReleaseAll();
         return false;
     }
+    MakeSprites();
+    Hide(ants_2);
+    for (Slot& slot : pictures) {
+        if (slot.animation)
+            slot.animation->Play();
+    }
+    pictures[vulkanen_skakar].sprite->SetHotSpot(512, 384);
+    pictures[vulkanutbrott].sprite->SetHotSpot(512, 384);
+    pictures[vulkanutbrott_bakgrund].sprite->SetHotSpot(512, 384);
+    pictures[landat_pistol].sprite->SetHotSpot(20, 40);
+    return true;
+}
+
+// A frame animation for each strip of frames, a sprite for the others.
+void Intro::MakeSprites() {
     for (int i = 0; i < kPictureCount; ++i) {
         const manifest::Picture& layout = manifest::kIntroPictures[size_t(i)];
         Slot& slot = pictures[size_t(i)];
@@ -70,16 +119,6 @@ bool Intro::Init() {
             slot.sprite = new hgeSprite(slot.texture, 0, 0, width, height);
         }
     }
-    Hide(ants_2);
-    for (Slot& slot : pictures) {
-        if (slot.animation)
-            slot.animation->Play();
-    }
-    pictures[vulkanen_skakar].sprite->SetHotSpot(512, 384);
-    pictures[vulkanutbrott].sprite->SetHotSpot(512, 384);
-    pictures[vulkanutbrott_bakgrund].sprite->SetHotSpot(512, 384);
-    pictures[landat_pistol].sprite->SetHotSpot(20, 40);
-    return true;
 }
 
 void Intro::Shutdown() {
@@ -158,9 +197,9 @@ void Intro::Finish() {
 
 // The pictures that are not drawn after the current phase.
 void Intro::ReleasePicturesOfPhase() {
-    for (int i = 0; i < kPictureCount; ++i) {
-        if (kReleasedOnLeaving[size_t(i)] == phase)
-            Release(Picture(i));
+    for (const auto& [picture, onLeaving] : kReleaseSchedule) {
+        if (onLeaving == phase)
+            Release(picture);
     }
 }
 

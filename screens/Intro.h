@@ -92,6 +92,7 @@ class Intro {
     std::array<Slot, kPictureCount> pictures;
 
   private:
+    void MakeSprites();
     void RunPhase();
     void GoTo(int next);
     void Finish();
