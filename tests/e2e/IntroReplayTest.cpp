@@ -10,8 +10,7 @@
 #include "app/Program.h"
 #include "platform/headless.h"
 #include "platform/hgesprite.h"
-#include "tests/screens/ScreenPictures.h"
-#include "tools/replay/Replay.h"
+#include "tests/screens/ScreenReplay.h"
 #include "world/ScreenState.h"
 
 namespace {
@@ -51,13 +50,6 @@ bool AnyIntroSoundPlaying(IntroSounds& sounds) {
     return false;
 }
 
-Script Parse(const std::string& text) {
-    Script script;
-    std::string error;
-    EXPECT_TRUE(ParseScript(text, script, error)) << error;
-    return script;
-}
-
 // What one run showed of the intro, frame by frame.
 struct IntroRun {
     int exitStatus = 0;
@@ -79,18 +71,11 @@ struct IntroRun {
     }
 };
 
-using Inspect = std::function<void(const FrameRecord&, ProgramObjects&)>;
-
 IntroRun PlayIntro(const ScreenPictures& data, const std::string& script, int frames,
                    std::map<int, std::string> screenshots = {}, Inspect more = nullptr) {
     IntroRun run;
-    ReplayOptions options;
-    options.dataDir = data.folder().path().string();
-    options.script = Parse(script);
-    options.frames = frames;
-    options.screenshots = std::move(screenshots);
     std::optional<int> lastPhase;
-    options.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
+    const auto inspect = [&](const FrameRecord& record, ProgramObjects& program) {
         run.fadeAlpha.push_back(program.intro.fadeAlpha);
         if (record.introPhase && record.introPhase != lastPhase)
             run.liveOnEntering[*record.introPhase] = LiveIntroPictures();
@@ -104,7 +89,7 @@ IntroRun PlayIntro(const ScreenPictures& data, const std::string& script, int fr
         if (more)
             more(record, program);
     };
-    ReplayResult result = RunReplay(options);
+    ReplayResult result = ReplayScreens(data, script, frames, inspect, std::move(screenshots));
     run.exitStatus = result.exitStatus;
     run.frames = std::move(result.frames);
     run.messages = headless::TakeMessages();
