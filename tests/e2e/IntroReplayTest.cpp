@@ -188,12 +188,14 @@ TEST_F(IntroReplayTest, ReleasesEachPictureOnLeavingItsPhaseAndOnlyOnce) {
 }
 
 TEST_F(IntroReplayTest, StartsEachSoundInItsPhase) {
-    std::vector<std::pair<int, std::string>> started;  // a screen of -1 is the menu
+    std::vector<std::pair<int, std::string>> started;  // phase -1 is the menu
     for (const FrameRecord& record : untouched->frames) {
         for (const std::string& sound : record.sounds) {
             const std::pair<int, std::string> start{record.introPhase.value_or(-1), sound};
             // The logo sound starts again whenever it has ended in phase 1.
-            if (started.empty() || started.back() != start)
+            const bool logoAgain =
+                sound == "Audio\\logo.ogg" && !started.empty() && started.back() == start;
+            if (!logoAgain)
                 started.push_back(start);
         }
     }
