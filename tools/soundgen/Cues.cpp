@@ -37,9 +37,9 @@ Audio AntMarch() {
                     return ChipBass({tone.frequency, 0.12, tone.velocity});
                 },
                 0.5f, -0.1f});
-    const std::string steps = Repeat("x.o.", 7);
-    march.Play(Drums(steps, 0.25), {Shaker, 0.25f, -0.5f});
-    march.Play(Drums(steps, 0.25, 0.5), {Shaker, 0.25f, 0.5f});
+    // Left and right feet in turn, until the march stops.
+    march.Play(Drums(Repeat("x...", 14), 0.25), {Shaker, 0.25f, -0.5f});
+    march.Play(Drums(Repeat("o...", 14), 0.25, 0.5), {Shaker, 0.25f, 0.5f});
     return march.Mix();
 }
 

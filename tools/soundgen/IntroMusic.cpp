@@ -38,7 +38,7 @@ Audio SpacePads() {
     song.Play(ChordPattern(chords, "0 - - -", 2, 2), {WarmBass, 0.2f});
     song.Play(Melody("E6 - - - - - - - | G6 - - - - - - - | C7 - - - A6 - - - | D6 - - - - - - - |"
                      "B6 - - - - - - - | E6 - - - - - - - | A6 - - - G6 - - - | D6 - - - - - - -",
-                     1),
+                     0.5),
               {Bell, 0.06f, 0.4f, 1.5, 0.4f, 0.4f});
     return song.Mix();
 }
