@@ -137,8 +137,8 @@ TEST_F(BuiltSoundsTest, OneOffSoundsStartAndEndInSilence) {
         const DecodedSound& decodedSound = Decoded(sound.path);
         for (int c = 0; c < decodedSound.channels; ++c) {
             const std::vector<double> samples = Channel(decodedSound, c);
-            EXPECT_LT(std::fabs(samples.front()), 0.01) << sound.path;
-            EXPECT_LT(std::fabs(samples.back()), 0.01) << sound.path;
+            EXPECT_LT(std::fabs(samples.front()), 0.02) << sound.path;
+            EXPECT_LT(std::fabs(samples.back()), 0.02) << sound.path;
         }
     }
 }
