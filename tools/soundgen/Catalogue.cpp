@@ -20,7 +20,7 @@ constexpr std::array<Recipe, 34> kRecipes{{
     {"Audio\\level1_loop.ogg", LevelTheme, 0.6f},
     {"Audio\\fire_weapon2.wav", ShotSound, kFull},
     {"Audio\\Effect.wav", GenericBlip, 0.7f},
-    {"Audio\\jump.ogg", JumpChirp, 0.75f},
+    {"Audio\\jump.ogg", JumpChirp, 0.5f},
     {"Audio\\CartoonCrab_Hurt8.ogg", HeroYelp, kFull},
     {"Audio\\New\\rosa-studs.ogg", BounceBoing, kFull},
     {"Audio\\sockerbiten\\02-sockerbiten_stunsound.ogg", DizzyWobble, 0.55f},

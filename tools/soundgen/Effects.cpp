@@ -42,7 +42,7 @@ Audio JumpChirp() {
     return MonoAudio(Render(0.28, [&](double t) {
         const double spring = 1 + 0.06 * std::sin(2 * kPi * 28 * t) * Decay(t, 0.2);
         const double frequency = Glide(t, 260, 860, 0.2) * spring;
-        return Ramp(t, 0, 0.003) * Decay(t, 0.28) * soften.Process(pulse.Next(frequency));
+        return Ramp(t, 0, 0.003) * (1 - Ramp(t, 0.1, 0.28)) * soften.Process(pulse.Next(frequency));
     }));
 }
 
@@ -54,7 +54,7 @@ Audio HeroYelp() {
             t < 0.05 ? Glide(t, 620, 1250, 0.05) : Glide(t - 0.05, 1250, 480, 0.33);
         const double frequency = contour * std::pow(2.0, 0.5 / 12 * wobble.Next(22));
         const float source = saw.Next(frequency);
-        return Ramp(t, 0, 0.005) * Decay(t, 0.38) *
+        return Ramp(t, 0, 0.005) * (1 - Ramp(t, 0.12, 0.38)) *
                (1.2 * ee.Process(source) + body.Process(source) + 0.1 * source);
     }));
 }
