@@ -3,7 +3,6 @@
 // cycles and every steady tone whole periods, so the seam cannot be heard.
 #include <cmath>
 
-#include "tools/soundgen/Envelope.h"
 #include "tools/soundgen/Filter.h"
 #include "tools/soundgen/Instruments.h"
 #include "tools/soundgen/Mixing.h"

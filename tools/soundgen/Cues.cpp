@@ -4,10 +4,8 @@
 #include <functional>
 
 #include "tools/soundgen/Envelope.h"
-#include "tools/soundgen/Filter.h"
 #include "tools/soundgen/Instruments.h"
 #include "tools/soundgen/Mixing.h"
-#include "tools/soundgen/Noise.h"
 #include "tools/soundgen/Oscillator.h"
 #include "tools/soundgen/Recipes.h"
 #include "tools/soundgen/SoundKit.h"
