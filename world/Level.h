@@ -20,13 +20,19 @@ struct CollisionCell {
 
 class Level {
   public:
+    // The largest width or height a level file may give, in tiles.
+    static constexpr int kMaxMapTiles = 4096;
+
     Level() = default;
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
-    // Reads "Levels\" + name + ".tuvilvl" and places the monsters. False when
-    // the file cannot be opened or is malformed; the level is then empty (a
-    // missing file leaves it untouched).
+    // Reads "Levels\" + name + ".tuvilvl" and places the monsters (only when
+    // the hero is set). False when the file cannot be opened, which leaves the
+    // level untouched, or when it is malformed (it ends before its "?", a
+    // record names a cell outside the map or a tile number above the image
+    // count, an image has no frames or an empty frame, or the size is negative
+    // or above kMaxMapTiles), which leaves the grids and images empty.
     bool Load(std::string name);
     // Tile animations, then every monster in list order.
     void Update();
@@ -34,6 +40,9 @@ class Level {
     void Draw(int group, int heroColumn, int heroRow);
     // Releases everything a load created.
     void Clear();
+    // Parts of Clear that Load also needs.
+    void FreeImages();
+    void FreeGrids();
 
     // Collision queries. Cells outside the grid are free.
     bool IsSolid(int column, int row) const;

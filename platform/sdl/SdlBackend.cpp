@@ -11,6 +11,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/core/EngineCore.h"
+#include "platform/core/FramePacer.h"
 #include "platform/sdl/MixerAudio.h"
 
 namespace platform::backend {
@@ -189,24 +190,19 @@ bool Initiate(EngineCore& core) {
 }
 
 void Run(EngineCore& core) {
-    using Clock = std::chrono::steady_clock;
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / core.fps));
-    auto next = Clock::now();
+    using Clock = FramePacer::Clock;
+    FramePacer pacer(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / core.fps)),
+        Clock::now());
     while (PumpEvents(core)) {
         if (paused) {
             SDL_WaitEventTimeout(nullptr, 100);
-            next = Clock::now();
+            pacer.Restart(Clock::now());
             continue;
         }
         if (core.RunFrame())
             break;
-        next += period;
-        const auto now = Clock::now();
-        // After a long frame (a level load) start afresh instead of racing.
-        if (now > next + period)
-            next = now;
-        std::this_thread::sleep_until(next);
+        std::this_thread::sleep_until(pacer.Next(Clock::now()));
     }
 }
 
