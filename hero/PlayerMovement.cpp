@@ -41,6 +41,14 @@ struct Obstacle {
     }
 };
 
+// Whole pixels, truncated toward zero. The frame step is a float a hair below
+// 0.01 s, so a step of 3 px comes out as 2.9999999: without this allowance
+// for that noise the hero would walk right at 2 px a frame but left at 3.
+constexpr double kStepNoise = 1e-6;
+int ToPixel(double position) {
+    return int(position + (position < 0 ? -kStepNoise : kStepNoise));
+}
+
 // A cell index from a pixel coordinate, and the start of the cell's span;
 // both truncate toward zero, as the probes of the whole game do.
 int CellStart(int pixel) {
@@ -116,7 +124,7 @@ void Player::MoveHorizontally(double dt) {
     }
     Obstacle ahead;
     if (vx > 0) {
-        const bool wall = SolidInColumn(int(Right() + dt * vx), Top(), found);
+        const bool wall = SolidInColumn(ToPixel(Right() + dt * vx), Top(), found);
         ahead.Offer(wall, 32 * found, std::less<int>());
         const bool monster = CheckMonsterContact(MonsterLeft, found) && !passThrough;
         ahead.Offer(monster, found, std::less<int>());
@@ -125,7 +133,7 @@ void Player::MoveHorizontally(double dt) {
             return;
         }
     } else {
-        const bool wall = SolidInColumn(int(Left() + dt * vx), Top(), found);
+        const bool wall = SolidInColumn(ToPixel(Left() + dt * vx), Top(), found);
         ahead.Offer(wall, 32 * (found + 1), std::greater<int>());
         const bool monster = CheckMonsterContact(MonsterRight, found) && !passThrough;
         ahead.Offer(monster, found, std::greater<int>());
@@ -134,7 +142,7 @@ void Player::MoveHorizontally(double dt) {
             return;
         }
     }
-    SetLeft(int(Left() + dt * vx));
+    SetLeft(ToPixel(Left() + dt * vx));
 }
 
 int Player::MoveVertically(double dt) {
@@ -142,7 +150,7 @@ int Player::MoveVertically(double dt) {
     int found = 0;
     if (vy < 0) {
         Obstacle above;
-        const bool ceiling = SolidInRow(Left(), int(Top() + dt * vy), found);
+        const bool ceiling = SolidInRow(Left(), ToPixel(Top() + dt * vy), found);
         above.Offer(ceiling, 32 * (found + 1), std::greater<int>());
         const bool monster = CheckMonsterContact(MonsterUnderside, found) && !passThrough;
         above.Offer(monster, found, std::greater<int>());
@@ -150,18 +158,18 @@ int Player::MoveVertically(double dt) {
             vy = 0;
             SetTop(above.edge + 1);
         } else {
-            SetTop(int(Top() + dt * vy));
+            SetTop(ToPixel(Top() + dt * vy));
         }
         return 3;
     }
 
-    const bool floor = SolidInRow(Left(), int(Bottom() + dt * vy), found);
+    const bool floor = SolidInRow(Left(), ToPixel(Bottom() + dt * vy), found);
     const int floorEdge = 32 * found;
     const double vyBefore = vy;
     const bool monster = CheckMonsterContact(MonsterTop, found) && !passThrough;
     const int monsterEdge = found;
     if (!floor && !monster) {
-        SetTop(int(Top() + dt * vy));
+        SetTop(ToPixel(Top() + dt * vy));
         airborne = true;
         return 3;
     }
