@@ -61,11 +61,15 @@ void PlayFixture::WriteLevel(const std::string& name, const FixtureLevel& map) c
     map.Write(folder.path(), name);
 }
 
-void PlayFixture::WritePicture(const std::string& name, int width, int height,
-                               unsigned argb) const {
+std::filesystem::path PlayFixture::PicturePath(const std::string& name) const {
     const std::filesystem::path file = folder.path() / NativePath(name + ".png");
     std::filesystem::create_directories(file.parent_path());
-    WriteSolidPng(file.string(), width, height, argb);
+    return file;
+}
+
+void PlayFixture::WritePicture(const std::string& name, int width, int height,
+                               unsigned argb) const {
+    WriteSolidPng(PicturePath(name).string(), width, height, argb);
 }
 
 PlayRun PlayFixture::Play(const PlayScript& script, int lastPlayFrame,

@@ -37,7 +37,9 @@ class PlayFixture {
 
     const std::filesystem::path& path() const { return folder.path(); }
     void WriteLevel(const std::string& name, const FixtureLevel& map) const;
-    // A picture of one colour, path without ".png".
+    // Where a picture goes, its folders made; name without ".png".
+    std::filesystem::path PicturePath(const std::string& name) const;
+    // A picture of one colour.
     void WritePicture(const std::string& name, int width, int height, unsigned argb) const;
 
     struct Options {
