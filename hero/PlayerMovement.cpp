@@ -49,8 +49,8 @@ int ToPixel(double position) {
     return int(position + (position < 0 ? -kStepNoise : kStepNoise));
 }
 
-// A cell index from a pixel coordinate, and the start of the cell's span;
-// both truncate toward zero, as the probes of the whole game do.
+// The start of the cell a pixel lies in, rounded toward zero as every probe
+// of the game rounds.
 int CellStart(int pixel) {
     return pixel - pixel % 32;
 }
