@@ -3,6 +3,7 @@
 #include "assets/AssetManifest.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
+#include "hero/Weapon.h"
 #include "platform/MessageBox.h"
 #include "platform/hgeanim.h"
 #include "world/ScreenState.h"
@@ -117,6 +118,8 @@ int Game::Update() {
     if (escapeKey.pressed) {
         sounds.levelMusicStream->stop();
         sounds.ambienceStream->stop();
+        // The click on start that resumes play must not fire the gun.
+        hero->weapon->triggerHeld = true;
         return ScreenState::Menu;
     }
     headAnim->Update(dt);

@@ -42,6 +42,7 @@ TEST(GameReplayTest, EscapeReturnsToTheMenuOnItsPressOnlyAndStartResumesPlayAsIt
     EXPECT_EQ(run.Hero(80).x, left.x + 3) << "the walk goes on from where it was";
     EXPECT_TRUE(Started(run.Frame(80), kLevelMusic)) << "stopped by Escape, started again";
     EXPECT_TRUE(Started(run.Frame(80), kAmbience));
+    EXPECT_TRUE(run.Frame(80).shots.empty()) << "the click on start that resumes fires nothing";
     for (int frame = 80; frame < 110; ++frame)
         ASSERT_EQ(run.Frame(frame).screen, ScreenState::Playing) << "frame " << frame;
     EXPECT_EQ(run.Frame(110).screen, ScreenState::Menu);
