@@ -126,7 +126,10 @@ TEST_F(MenuReplayTest, ClickingStartFiresAndStartsPlayWithTheMenuMusicStopped) {
     ASSERT_EQ(result.frames.size(), 6u);
     EXPECT_EQ(result.frames[4].screen, ScreenState::Menu);
     EXPECT_EQ(result.frames[5].screen, ScreenState::Playing);
-    EXPECT_EQ(result.frames[5].sounds, std::vector<std::string>{"Audio\\fire_weapon_menu.wav"});
+    // Play begins in the frame of the click, with the level's ambience and music.
+    EXPECT_EQ(result.frames[5].sounds,
+              (std::vector<std::string>{"Audio\\fire_weapon_menu.wav", "Audio\\bakgrundsljud.ogg",
+                                        "Audio\\level1_loop.ogg"}));
     EXPECT_FALSE(menuMusicPlaying);
 }
 
