@@ -1,0 +1,47 @@
+// Pieces of the land: rolling hills, the volcano, trees, clouds and flowers.
+// Kobi's home planet is built from them, by day before the eruption and, in
+// darker tones, in the menu's night.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "tools/generator/kit/Geometry.h"
+#include "tools/generator/kit/Palette.h"
+
+namespace story {
+
+// A ridge of rounded hills across left..right, its tops waving about
+// crest by up to swell, filled down to bottom.
+struct Ridge {
+    double left = 0;
+    double right = 1024;
+    double crest = 400;
+    double swell = 30;
+    int hills = 3;
+    std::uint32_t seed = 1;
+};
+void Hills(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone, double outline);
+// Where the ridge's top lies at x.
+double RidgeHeight(const Ridge& ridge, double x);
+
+struct VolcanoStyle {
+    kit::Tone rock;
+    double glow = 0;   // 0 a sleeping crater .. 1 lava glowing up out of it
+    double smoke = 0;  // size of the puffs over the crater, 0 for none
+};
+// foot: the middle of its base; height up to the crater's rim.
+void Volcano(cairo_t* cr, kit::Point foot, double width, double height, const VolcanoStyle& style,
+             double outline);
+
+// Paints the current path's overlapping parts as one shape, outlined only
+// where it meets the outside.
+void PaintMerged(cairo_t* cr, const kit::Tone& tone, double outline);
+
+void RoundTree(cairo_t* cr, kit::Point ground, double height, const kit::Tone& leaves,
+               double outline);
+void Cloud(cairo_t* cr, kit::Point centre, double width, const kit::Tone& tone, double outline);
+void Flower(cairo_t* cr, kit::Point ground, double size, const kit::Tone& petals, double outline);
+
+}  // namespace story
