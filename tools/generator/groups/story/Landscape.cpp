@@ -56,8 +56,8 @@ void Smoke(cairo_t* cr, Point rim, double halfWidth, double amount) {
     for (int i = 0; i < 4; ++i) {
         const double size = halfWidth * amount * (0.45 + 0.18 * i);
         const Point at = rim + Point{halfWidth * (0.15 * i - 0.1), -halfWidth * (0.35 + 0.6 * i)};
-        kit::Bumpy(cr, at, size, size * 0.8, 6, 0.12, 0.2 * i);
-        kit::PaintGlowing(cr, kit::tones::kSmoke, 1.5, 0.85 - 0.15 * i);
+        kit::Bumpy(cr, at, size, size * 0.8, 8, 0.1, 0.2 * i);
+        kit::PaintGlowing(cr, kit::tones::kSmoke, 2.5, 0.95 - 0.12 * i);
     }
 }
 

@@ -138,6 +138,14 @@ void DrawVillainHead(cairo_t* cr, Point centre, double scale, const VillainPose&
     cairo_restore(cr);
 }
 
+void DrawVillainPaw(cairo_t* cr, Point ground, double scale, const VillainPose& pose, Point hand,
+                    double outline) {
+    cairo_save(cr);
+    EnterRig(cr, ground, scale, pose.lean);
+    Paw(cr, hand, outline);
+    cairo_restore(cr);
+}
+
 Point VillainHandAt(Point ground, double scale, const VillainPose& pose, Point hand) {
     const double c = std::cos(pose.lean), s = std::sin(pose.lean);
     return ground + Point{hand.x * c - hand.y * s, hand.x * s + hand.y * c} * scale;

@@ -29,6 +29,9 @@ void DrawVillain(cairo_t* cr, kit::Point ground, double scale, const VillainPose
 // The hooded head alone, its face centred on centre.
 void DrawVillainHead(cairo_t* cr, kit::Point centre, double scale, const VillainPose& pose,
                      double outline);
+// One paw again, over a prop the scene has drawn in it after the rig.
+void DrawVillainPaw(cairo_t* cr, kit::Point ground, double scale, const VillainPose& pose,
+                    kit::Point hand, double outline);
 // Where a hand of the pose lies in the picture.
 kit::Point VillainHandAt(kit::Point ground, double scale, const VillainPose& pose, kit::Point hand);
 
