@@ -34,13 +34,42 @@ double TextPath(cairo_t* cr, const std::string& text, Point centre, double size)
     return extents.width;
 }
 
-void Lettering(cairo_t* cr, const std::string& text, Point centre, const LetteringStyle& style) {
+double TextPathAt(cairo_t* cr, const std::string& text, Point origin, double size) {
+    SelectFont(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_move_to(cr, origin.x, origin.y);
+    cairo_text_path(cr, text.c_str());
+    return extents.x_advance;
+}
+
+double CapitalHeight(cairo_t* cr, double size) {
+    SelectFont(cr, size);
+    cairo_text_extents_t capital;
+    cairo_text_extents(cr, "H", &capital);
+    return -capital.y_bearing;
+}
+
+void PaintLettering(cairo_t* cr, const LetteringStyle& style,
+                    const std::function<void(Point offset)>& path) {
+    const double outline = style.outlineOutside ? 2 * style.outline : style.outline;
     if (style.drop > 0) {
-        TextPath(cr, text, centre + Point{style.drop, style.drop}, style.size);
-        PaintFlat(cr, kOutline, style.outline);
+        path({style.drop, style.drop});
+        PaintFlat(cr, kOutline, outline);
     }
-    TextPath(cr, text, centre, style.size);
-    PaintShape(cr, style.tone, style.outline, Shading{0.14, 0.07});
+    path({0, 0});
+    if (!style.outlineOutside) {
+        PaintShape(cr, style.tone, outline, Shading{0.14, 0.07});
+        return;
+    }
+    StrokePath(cr, kOutline, outline);
+    path({0, 0});
+    PaintShape(cr, style.tone, 0, Shading{0.14, 0.07});
+}
+
+void Lettering(cairo_t* cr, const std::string& text, Point centre, const LetteringStyle& style) {
+    PaintLettering(cr, style,
+                   [&](Point offset) { TextPath(cr, text, centre + offset, style.size); });
 }
 
 void ReleaseFonts() {

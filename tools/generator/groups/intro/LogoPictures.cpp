@@ -18,11 +18,6 @@ using kit::Cell;
 using kit::Point;
 namespace tones = story::tones;
 
-void Black(const Cell& cell) {
-    cairo_set_source_rgb(cell.cr, 0, 0, 0);
-    cairo_paint(cell.cr);
-}
-
 // The box's sides are where the ants' line begins and ends; its bottom edge
 // is the picture's, which the game lays on the raised paws of the ants.
 constexpr double kBoxLeft = 20, kBoxRight = 280;
@@ -179,6 +174,6 @@ int main(int argc, char** argv) {
                           {story::IntroPicture("ants"), CarryingAnts},
                           {story::IntroPicture("ants_2"), MarchingAnts},
                           {story::IntroPicture("pres"), Presents},
-                          {story::IntroPicture("svart"), Black},
-                          {story::IntroPicture("svart2"), Black}});
+                          {story::IntroPicture("svart"), story::Black},
+                          {story::IntroPicture("svart2"), story::Black}});
 }

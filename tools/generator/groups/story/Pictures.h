@@ -1,10 +1,12 @@
 // The menu's and the intro's pictures by file name, looked up in the game's
-// tables at compile time: a name that is not there does not compile.
+// tables at compile time: a name that is not there does not compile. And the
+// plain black some of them are.
 #pragma once
 
 #include <string_view>
 
 #include "assets/AssetManifest.h"
+#include "tools/generator/kit/Sheet.h"
 
 namespace story {
 
@@ -26,6 +28,12 @@ consteval const manifest::Picture& IntroPicture(std::string_view name) {
 }
 consteval const manifest::Picture& MenuPicture(std::string_view name) {
     return Find(manifest::kMenuPictures, "\\MenuImages\\", name);
+}
+
+// The black bars of the menu and the intro, and the intro's fader.
+inline void Black(const kit::Cell& cell) {
+    cairo_set_source_rgb(cell.cr, 0, 0, 0);
+    cairo_paint(cell.cr);
 }
 
 }  // namespace story

@@ -13,7 +13,6 @@ using kit::MakeTone;
 // Night and space
 inline constexpr kit::Rgb kNightHigh = Hex(0x141634);
 inline constexpr kit::Rgb kNightMiddle = Hex(0x1c2150);
-inline constexpr kit::Rgb kNightLow = Hex(0x283068);
 inline constexpr kit::Rgb kSpace = Hex(0x0e0c22);
 inline constexpr kit::Rgb kStar = Hex(0xfff8e4);
 inline constexpr kit::Tone kMoon = MakeTone(0xfff0c0, 0xdcc488, 0xffffff);
