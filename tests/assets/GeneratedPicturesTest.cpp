@@ -3,6 +3,8 @@
 // drawn where its collision box says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,10 +54,24 @@ TEST_F(GeneratedPicturesTest, EveryCatalogueSheetHasTheGamesLayout) {
     }
 }
 
-TEST_F(GeneratedPicturesTest, EveryHudPictureHasTheGamesLayout) {
-    for (const manifest::Picture& picture : manifest::kHudPictures) {
-        ExpectLayout(std::string(picture.path), picture.frameWidth, picture.frameHeight,
-                     picture.frameCount, manifest::LayoutOf(picture), false);
+// The pictures loaded by file name, by the screen that loads them.
+struct PictureList {
+    const char* screen;
+    std::span<const manifest::Picture> pictures;
+};
+constexpr PictureList kPictureLists[] = {
+    {"HUD", manifest::kHudPictures},
+    {"menu", manifest::kMenuPictures},
+    {"intro", manifest::kIntroPictures},
+};
+
+TEST_F(GeneratedPicturesTest, EveryHudMenuAndIntroPictureHasTheGamesLayout) {
+    for (const auto& [screen, pictures] : kPictureLists) {
+        SCOPED_TRACE(screen);
+        for (const manifest::Picture& picture : pictures) {
+            ExpectLayout(std::string(picture.path), picture.frameWidth, picture.frameHeight,
+                         picture.frameCount, manifest::LayoutOf(picture), false);
+        }
     }
 }
 
@@ -160,6 +176,76 @@ TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
         const int band = at(10, picture.frameHeight / 2);
         EXPECT_GT(band, 0);
         EXPECT_LT(band, 255);
+    }
+}
+
+const manifest::Picture& Find(std::span<const manifest::Picture> pictures, std::string_view file) {
+    for (const manifest::Picture& picture : pictures) {
+        if (picture.path.ends_with(file))
+            return picture;
+    }
+    ADD_FAILURE() << "no picture " << file;
+    return pictures.front();
+}
+
+// The game counts an item as hovered inside these boxes, in the item's own
+// frame (bounds inclusive); what the player sees as the item must be there.
+struct ItemBox {
+    std::string_view file;
+    int left, right, top, bottom;
+};
+constexpr ItemBox kItemBoxes[] = {
+    {"start_tiled_ny.png", 10, 140, 11, 35},
+    {"credits_tiled_ny.png", 0, 212, 0, 48},
+    {"help_tiled_ny.png", 0, 128, 0, 64},
+    {"quit_tiled.png", 10, 110, 5, 35},
+};
+
+TEST_F(DrawnPicturesTest, EachMenuItemsLettersLieInItsHoverBox) {
+    for (const ItemBox& item : kItemBoxes) {
+        SCOPED_TRACE(item.file);
+        const manifest::Picture& picture = Find(manifest::kMenuPictures, item.file);
+        const std::vector<int> clear =
+            SeeThrough(std::string(picture.path), picture.frameWidth, picture.frameHeight);
+        int solid = 0, inBox = 0, left = picture.frameWidth, right = 0;
+        for (int y = 0; y < picture.frameHeight; ++y) {
+            for (int x = 0; x < picture.frameWidth; ++x) {
+                if (clear[size_t(y * picture.frameWidth + x)] > 128)
+                    continue;
+                ++solid;
+                inBox += x >= item.left && x <= item.right && y >= item.top && y <= item.bottom;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        // Only the outlines and the drop shadow reach out of the box.
+        EXPECT_GE(inBox * 100, solid * 80) << inBox << " of " << solid << " pixels in the box";
+        EXPECT_GE((right - left) * 100, (item.right - item.left) * 75) << left << ".." << right;
+    }
+}
+
+// The game puts the pointer picture's top-left corner on the mouse position.
+TEST_F(DrawnPicturesTest, ThePointersTipIsItsTopLeftPixel) {
+    const manifest::Picture& pointer = Find(manifest::kMenuPictures, "pil.png");
+    const std::vector<int> clear =
+        SeeThrough(std::string(pointer.path), pointer.frameWidth, pointer.frameHeight);
+    const auto at = [&](int x, int y) { return clear[size_t(y * pointer.frameWidth + x)]; };
+    EXPECT_LT(at(0, 0), 200);
+    EXPECT_EQ(at(2, 3), 0);
+    EXPECT_EQ(at(3, 0), 255);
+    EXPECT_EQ(at(0, 40), 255);
+}
+
+// The bars, and the fader the intro stretches over the whole screen, hide
+// everything behind them.
+TEST_F(DrawnPicturesTest, TheBarsAndTheFaderArePlainOpaqueBlack) {
+    for (const manifest::Picture& picture : {Find(manifest::kMenuPictures, "\\svart.png"),
+                                             Find(manifest::kIntroPictures, "\\svart.png"),
+                                             Find(manifest::kIntroPictures, "\\svart2.png")}) {
+        SCOPED_TRACE(picture.path);
+        const std::vector<DWORD> pixels = DrawOver(std::string(picture.path), picture.frameWidth,
+                                                   picture.frameHeight, 0xFFFFFFFF);
+        EXPECT_TRUE(std::ranges::all_of(pixels, [](DWORD p) { return (p & 0xFFFFFF) == 0; }));
     }
 }
 

@@ -1,11 +1,13 @@
 // Contact sheets: one PNG per picture group, every animation's frames side by
 // side on a neutral background, each frame's collision box outlined (magenta)
-// and its hot spot marked (cyan). Reads the pictures the build has made.
+// and its hot spot marked (cyan); screen-sized pictures are shown shrunk.
+// Reads the pictures the build has made.
 //
 //     roz-contact-sheets DATADIR OUTDIR
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -36,6 +38,8 @@ const std::vector<Group>& Groups() {
         {"fire", {29, 30, 31, 32, 33, 34, 38, 28, 37}, {}},
         {"climber", {46, 47, 45}, {}},
         {"hud", {54}, {manifest::kHudPictures.begin(), manifest::kHudPictures.end()}},
+        {"menu", {}, {manifest::kMenuPictures.begin(), manifest::kMenuPictures.end()}},
+        {"intro", {}, {manifest::kIntroPictures.begin(), manifest::kIntroPictures.end()}},
     };
     return groups;
 }
@@ -44,6 +48,16 @@ constexpr int kMargin = 12;
 constexpr int kGap = 4;
 constexpr int kLabelHeight = 22;
 constexpr int kMaxRowWidth = 2100;
+// Small frames are enlarged to about this size; screen-sized ones shrunk to it.
+constexpr int kSmallFrame = 128;
+constexpr int kLargeFrame = 384;
+
+double ScaleFor(int frameWidth, int frameHeight) {
+    const int longest = std::max(frameWidth, frameHeight);
+    if (longest > kLargeFrame)
+        return double(kLargeFrame) / longest;
+    return std::clamp(kSmallFrame / longest, 1, 4);
+}
 
 // One animation as laid out on the contact sheet.
 struct Strip {
@@ -51,12 +65,13 @@ struct Strip {
     cairo_surface_t* image = nullptr;  // null when the file is missing or unreadable
     int frameWidth = 0, frameHeight = 0, frameCount = 1;
     kit::Placement placement;
-    int scale = 1;
+    double scale = 1;
     int perRow = 1;
 
-    int CellWidth() const { return frameWidth * scale; }
-    int CellHeight() const { return frameHeight * scale; }
+    int CellWidth() const { return int(std::lround(frameWidth * scale)); }
+    int CellHeight() const { return int(std::lround(frameHeight * scale)); }
     int Rows() const { return (frameCount + perRow - 1) / perRow; }
+    double FramesWidth() const { return std::min(frameCount, perRow) * (CellWidth() + kGap); }
     int Height() const { return kLabelHeight + Rows() * (CellHeight() + kGap); }
 };
 
@@ -71,7 +86,7 @@ Strip MakeStrip(const std::filesystem::path& data, const std::string& path, std:
         std::fprintf(stderr, "roz-contact-sheets: cannot read %s\n", file.c_str());
         cairo_surface_destroy(image);
     }
-    strip.scale = std::clamp(128 / std::max(frameWidth, frameHeight), 1, 4);
+    strip.scale = ScaleFor(frameWidth, frameHeight);
     strip.perRow = std::max(1, (kMaxRowWidth - 2 * kMargin) / (strip.CellWidth() + kGap));
     return strip;
 }
@@ -88,16 +103,35 @@ std::vector<Strip> StripsOf(const Group& group, const std::filesystem::path& dat
                                    kit::kPlacements[size_t(index)]));
     }
     for (const manifest::Picture& picture : group.pictures) {
-        strips.push_back(MakeStrip(data, kit::OutputPath(picture), std::string(picture.path),
-                                   picture.frameWidth, picture.frameHeight, picture.frameCount,
-                                   kit::Placement{}));
+        std::string label(picture.path);
+        if (picture.frameCount > 1) {
+            label += "  " + std::to_string(picture.frameCount) + " frames at " +
+                     std::to_string(picture.fps) + " fps";
+        }
+        strips.push_back(MakeStrip(data, kit::OutputPath(picture), label, picture.frameWidth,
+                                   picture.frameHeight, picture.frameCount, kit::Placement{}));
     }
     return strips;
 }
 
-void Label(cairo_t* cr, const std::string& text, double x, double y) {
+void LabelFont(cairo_t* cr) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 13);
+}
+
+double LabelWidth(const std::string& text) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    LabelFont(cr);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return extents.x_advance;
+}
+
+void Label(cairo_t* cr, const std::string& text, double x, double y) {
+    LabelFont(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_move_to(cr, x, y + 15);
     cairo_show_text(cr, text.c_str());
@@ -122,7 +156,8 @@ void DrawFrame(cairo_t* cr, const Strip& strip, int frame, double x, double y) {
     cairo_scale(cr, strip.scale, strip.scale);
     cairo_set_source_surface(cr, strip.image, -(frame % columns) * strip.frameWidth,
                              -(frame / columns) * strip.frameHeight);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             strip.scale >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
 
@@ -144,27 +179,50 @@ void DrawFrame(cairo_t* cr, const Strip& strip, int frame, double x, double y) {
     cairo_stroke(cr);
 }
 
+// Strips stand side by side while they fit in a row, so that a group of
+// single pictures makes a sheet and not a column.
+struct Layout {
+    std::vector<kit::Point> places;
+    int width = 400;
+    int height = 0;
+};
+
+Layout FlowLayout(const std::vector<Strip>& strips) {
+    Layout layout;
+    double x = kMargin, y = kMargin, rowHeight = 0;
+    for (const Strip& strip : strips) {
+        const double width = std::max(strip.FramesWidth(), LabelWidth(strip.label));
+        if (x > kMargin && x + width > kMaxRowWidth - kMargin) {
+            x = kMargin;
+            y += rowHeight + kMargin;
+            rowHeight = 0;
+        }
+        layout.places.push_back({x, y});
+        layout.width = std::max(layout.width, int(x + width) + kMargin);
+        rowHeight = std::max(rowHeight, double(strip.Height()));
+        x += width + kMargin;
+    }
+    layout.height = int(y + rowHeight) + kMargin;
+    return layout;
+}
+
 bool WriteGroup(const Group& group, const std::filesystem::path& data,
                 const std::filesystem::path& out) {
     std::vector<Strip> strips = StripsOf(group, data);
-    int width = 400, height = kMargin;
-    for (const Strip& strip : strips) {
-        width = std::max(width, 2 * kMargin + std::min(strip.frameCount, strip.perRow) *
-                                                  (strip.CellWidth() + kGap));
-        height += strip.Height() + kMargin;
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    const Layout layout = FlowLayout(strips);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.42, 0.44, 0.47);
     cairo_paint(cr);
-    double y = kMargin;
-    for (const Strip& strip : strips) {
-        Label(cr, strip.label, kMargin, y);
+    for (size_t n = 0; n < strips.size(); ++n) {
+        const Strip& strip = strips[n];
+        const kit::Point at = layout.places[n];
+        Label(cr, strip.label, at.x, at.y);
         for (int i = 0; i < strip.frameCount; ++i) {
-            DrawFrame(cr, strip, i, kMargin + (i % strip.perRow) * (strip.CellWidth() + kGap),
-                      y + kLabelHeight + (i / strip.perRow) * (strip.CellHeight() + kGap));
+            DrawFrame(cr, strip, i, at.x + (i % strip.perRow) * (strip.CellWidth() + kGap),
+                      at.y + kLabelHeight + (i / strip.perRow) * (strip.CellHeight() + kGap));
         }
-        y += strip.Height() + kMargin;
         if (strip.image)
             cairo_surface_destroy(strip.image);
     }
