@@ -2,12 +2,13 @@
 # The real game opens its window on an X display (a private Xvfb) and is left
 # the way a player leaves it: Escape skips the intro, a click on the menu's
 # quit item ends the game, which then exits by itself with status 0.
-# Exits 77 (skipped) while the build has not made the intro's pictures yet.
+# Exits 77 (skipped) while the build has not made the intro's pictures or the
+# first level yet: without the level the game stops at its error box.
 set -euo pipefail
 game=$1
 data=$2
-if [ ! -e "$data/GameImages/Intro/rymd_1.png" ]; then
-    echo "no intro pictures in $data yet: skipped"
+if [ ! -e "$data/GameImages/Intro/rymd_1.png" ] || [ ! -e "$data/Levels/level01.tuvilvl" ]; then
+    echo "no intro pictures or no first level in $data yet: skipped"
     exit 77
 fi
 work=$(mktemp -d)
