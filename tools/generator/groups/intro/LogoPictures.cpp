@@ -50,7 +50,7 @@ void Body(cairo_t* cr, double bottom, double outline) {
 
 // The wish rises out of the box as a glowing star.
 void Wish(cairo_t* cr, Point at) {
-    kit::Glow(cr, at, 58, tones::kSun.base, 0.55);
+    kit::Glow(cr, at, 44, tones::kSun.base, 0.55);
     kit::Star(cr, at, 5, 30, 13, 0);
     kit::PaintGlowing(cr, tones::kSun, 3);
     for (int i = 0; i < 4; ++i) {
@@ -61,11 +61,23 @@ void Wish(cairo_t* cr, Point at) {
     }
 }
 
+// The lid stands ajar on the glowing wishes inside.
+void InnerLight(cairo_t* cr) {
+    kit::Glow(cr, {150, kBoxTop - 6}, 105, tones::kSun.base, 0.45);
+    kit::RoundedRect(cr, {kBoxLeft + 8, kBoxTop - 14, kBoxRight - kBoxLeft - 16, 18}, 6);
+    kit::PaintGlowing(cr, tones::kSun, 2.5);
+}
+
 void WishingBox(const Cell& cell) {
     cairo_t* cr = cell.cr;
-    Wish(cr, {150, 44});
+    InnerLight(cr);
+    Wish(cr, {150, 46});
     Body(cr, cell.height - 2, 4);
+    cairo_save(cr);
+    kit::RotateAbout(cr, {kBoxLeft, kBoxTop}, -0.05);
+    cairo_translate(cr, 0, -8);
     Lid(cr, 4);
+    cairo_restore(cr);
 }
 
 void Presents(const Cell& cell) {
