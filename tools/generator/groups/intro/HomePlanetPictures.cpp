@@ -1,6 +1,6 @@
 // Kobi's peaceful home planet before the eruption, with the villain already
 // peeking out of a bush, and the villain in his lair mixing the poison.
-#include <cmath>
+#include <iterator>
 
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
@@ -8,7 +8,6 @@
 #include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
-#include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
 #include "tools/generator/kit/Sheet.h"

@@ -1,14 +1,10 @@
 // The villain in his lair, stirring the bubbling green poison in a cauldron
 // over a fire and tipping a bottle into it; two frames rock the ladle.
-#include <cmath>
-
 #include "tools/generator/groups/story/Pictures.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
-#include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
-
 #include "tools/generator/kit/Sheet.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The credits: the game's name, who made it and what it is built with; and
 // the bonus page shown while K, O, B and I are held, Kobi's secret party.
-#include <cmath>
 #include <string>
 
 #include "tools/generator/groups/hero/Kobi.h"
