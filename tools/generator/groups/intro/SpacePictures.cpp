@@ -51,15 +51,23 @@ void HomeSurface(cairo_t* cr) {
 }
 
 story::PlanetStyle HomePlanetStyle() {
-    story::PlanetStyle style{tones::kSea, tones::kGrass, kit::Hex(0xa8e0ff), 5,
-                             7,           0.75,          HomeSurface};
-    return style;
+    return {.sea = tones::kSea,
+            .land = tones::kGrass,
+            .air = kit::Hex(0xa8e0ff),
+            .seed = 7,
+            .clouds = 0.75,
+            .surface = HomeSurface};
 }
 
 void FirstSpace(const Cell& cell) {
     Space(cell, 11);
-    story::Planet(cell.cr, {300, 240}, 40,
-                  {kit::tones::kStone, kit::tones::kStone, kit::Hex(0xd0d0e0), 0, 3, 0, {}}, 3);
+    const story::PlanetStyle moon{.sea = kit::tones::kStone,
+                                  .land = kit::tones::kStone,
+                                  .air = kit::Hex(0xd0d0e0),
+                                  .continents = 0,
+                                  .clouds = 0,
+                                  .surface = {}};
+    story::Planet(cell.cr, {300, 240}, 40, moon, 3);
     story::Planet(cell.cr, kHomePlanet, 150, HomePlanetStyle(), 4);
 }
 
@@ -102,21 +110,20 @@ void EruptedSurface(cairo_t* cr) {
 
 void SecondSpace(const Cell& cell) {
     Space(cell, 23);
-    const story::PlanetStyle erupted{kit::MakeTone(0x4a3458, 0x2e2040, 0x6a5080),
-                                     kit::MakeTone(0x5a4a4e, 0x3c3036, 0x7a6a6a),
-                                     kit::Hex(0xff9a5a),
-                                     5,
-                                     7,
-                                     0,
-                                     EruptedSurface};
+    const story::PlanetStyle erupted{.sea = kit::MakeTone(0x4a3458, 0x2e2040, 0x6a5080),
+                                     .land = kit::MakeTone(0x5a4a4e, 0x3c3036, 0x7a6a6a),
+                                     .air = kit::Hex(0xff9a5a),
+                                     .seed = 7,
+                                     .clouds = 0,
+                                     .surface = EruptedSurface};
     story::Planet(cell.cr, {170, 520}, 80, erupted, 3);
-    const story::PlanetStyle ahead{kit::MakeTone(0x2e8a8a, 0x1e6262, 0x5ab4b0),
-                                   tones::kLeaves,
-                                   kit::Hex(0xb4f0c8),
-                                   6,
-                                   31,
-                                   0.5,
-                                   {}};
+    const story::PlanetStyle ahead{.sea = kit::MakeTone(0x2e8a8a, 0x1e6262, 0x5ab4b0),
+                                   .land = tones::kLeaves,
+                                   .air = kit::Hex(0xb4f0c8),
+                                   .continents = 6,
+                                   .seed = 31,
+                                   .clouds = 0.5,
+                                   .surface = {}};
     story::Planet(cell.cr, {930, 230}, 120, ahead, 4);
 }
 
