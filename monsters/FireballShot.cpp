@@ -37,7 +37,7 @@ bool FireballShot::Update() {
     AdvanceAnimation(dt);
     if (state == Flying)
         Fly(dt);
-    if (state == Bursting && OnLastFrame(Bursting))
+    if (state == Bursting && OnLastFrame(*animations[Bursting]))
         state = Finished;
     if (state == Finished) {
         delete this;

@@ -86,9 +86,12 @@ int Monster::FrameOf(int animation) const {
     return animations[size_t(animation)]->GetFrame();
 }
 
+bool OnLastFrame(const hgeAnimation& animation) {
+    return animation.GetFrame() == animation.GetFrames() - 1;
+}
+
 bool Monster::OnLastFrame(int animation) const {
-    const hgeAnimation& playing = *animations[size_t(animation)];
-    return playing.GetFrame() == playing.GetFrames() - 1;
+    return ::OnLastFrame(*animations[size_t(animation)]);
 }
 
 void Monster::AdvanceAnimation() {

@@ -28,6 +28,15 @@ enum : int {
 };
 }  // namespace MonsterCode
 
+// A box's offsets from its owner's position and its size; the frame size
+// comes from the animation it belongs to.
+struct BoxSpec {
+    int left, top, width, height;
+};
+
+// Its current frame is its last, frame count - 1.
+bool OnLastFrame(const hgeAnimation& animation);
+
 class Monster {
   public:
     // Every contact that hurts, a monster's or a monster's shot's.
@@ -101,9 +110,6 @@ class Monster {
   protected:
     // Builds one animation per catalogue index at the sheet's own rate, sets
     // every hot spot, starts them all, and fills the boxes, one per animation.
-    struct BoxSpec {
-        int left, top, width, height;
-    };
     void BuildAnimations(const std::vector<int>& sheets, float hotX, float hotY,
                          const std::vector<BoxSpec>& boxSpecs);
     int FrameOf(int animation) const;

@@ -36,11 +36,6 @@ void MonsterShot::AdvanceAnimation(float dt) {
     animations[size_t(state)]->Update(dt);
 }
 
-bool MonsterShot::OnLastFrame(int animation) const {
-    const hgeAnimation& playing = *animations[size_t(animation)];
-    return playing.GetFrame() == playing.GetFrames() - 1;
-}
-
 void MonsterShot::HurtHero(int side, int attackerX) {
     if (EngineTime() > player->immuneUntil)
         player->TakeHit(side, Monster::kHurtImmunity, Monster::kHurtDamage, attackerX);

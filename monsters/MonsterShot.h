@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hero/Projectile.h"
+#include "monsters/Monster.h"
 
 class MonsterShot : public Projectile {
   public:
@@ -12,14 +13,10 @@ class MonsterShot : public Projectile {
   protected:
     MonsterShot(Player* hero, int x, int y, int damage, bool drawInFront);
 
-    struct BoxSpec {
-        int left, top, width, height;
-    };
     // Appends the next state's animation, started, and its box, which records
     // the sheet's frame size.
     void AddState(int sheet, float hotX, float hotY, const BoxSpec& box);
     void AdvanceAnimation(float dt);
-    bool OnLastFrame(int animation) const;
     // Hurts the hero unless he is still immune.
     void HurtHero(int side, int attackerX);
 };

@@ -24,13 +24,13 @@ void PoisonShot::HitHero() {
 bool PoisonShot::Update() {
     const float now = EngineTime();
     AdvanceAnimation(FrameDelta());
-    if (state == Growing && OnLastFrame(Growing)) {
+    if (state == Growing && OnLastFrame(*animations[Growing])) {
         animations[Growing]->SetFrame(0);
         state = Lying;
         timer = now + kLyingTime;
     } else if (state == Lying && timer < now) {
         state = Fading;
-    } else if (state == Fading && OnLastFrame(Fading)) {
+    } else if (state == Fading && OnLastFrame(*animations[Fading])) {
         state = Finished;
     }
     if (state == Finished) {
