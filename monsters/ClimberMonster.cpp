@@ -13,6 +13,7 @@ constexpr float kPauseAfterFlinch = 3;
 
 ClimberMonster::ClimberMonster(int column, int row, int turnRow, Player* hero)
     : Monster(column, row, turnRow, hero, MonsterCode::Climber, Climbing) {
+    direction = startY > turn;  // true: heading up
     // The box lies at the right-hand side of the 128-pixel frame.
     const BoxSpec box{101, -90, 30, 60};
     BuildAnimations({Sheet::ClimberWaiting, Sheet::ClimberWalking, Sheet::ClimberFlinch}, 0, 128,

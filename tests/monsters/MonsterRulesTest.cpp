@@ -140,6 +140,10 @@ struct PatrolCase {
     bool flipsHorizontally;
 };
 
+void PrintTo(const PatrolCase& c, std::ostream* out) {
+    *out << c.kind;
+}
+
 class PatrolTest : public MonsterRulesTest, public testing::WithParamInterface<PatrolCase> {};
 
 // Out to the turn, a pause facing back, back to the start, a pause facing out.
@@ -152,7 +156,7 @@ TEST_P(PatrolTest, TurnsAtEachEndAfterAPause) {
     ASSERT_FALSE(m.direction);
 
     double furthest = start;
-    RunUntil(200, [&] {
+    RunUntil(300, [&] {
         m.Update();
         furthest = std::max(furthest, m.*c.position);
         return m.state == 0;
@@ -172,7 +176,7 @@ TEST_P(PatrolTest, TurnsAtEachEndAfterAPause) {
     EXPECT_EQ(flipY, !c.flipsHorizontally);
 
     double nearest = m.turn;
-    RunUntil(200, [&] {
+    RunUntil(300, [&] {
         m.Update();
         nearest = std::min(nearest, m.*c.position);
         return m.state == 0;
@@ -193,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PatrolCase{"beast", [](Player* hero) { return new AcdcMonster(2, 5, 4, hero); },
                                &Monster::x, 3, true},
                     PatrolCase{"climber",
-                               [](Player* hero) { return new ClimberMonster(2, 2, 4, hero); },
+                               [](Player* hero) { return new ClimberMonster(70, 32, 39, hero); },
                                &Monster::y, 2, false}),
     [](const testing::TestParamInfo<PatrolCase>& info) { return info.param.kind; });
 
