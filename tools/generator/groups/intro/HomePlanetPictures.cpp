@@ -22,6 +22,16 @@ namespace tones = story::tones;
 // toward a point a little above the middle, so the sky above 256 stays hidden.
 constexpr double kFirstShownRow = 256;
 
+// A few birds gliding past the volcano, each two curved wing strokes.
+void Birds(cairo_t* cr) {
+    for (const Point at : {Point{330, 384}, Point{368, 362}, Point{396, 396}}) {
+        cairo_move_to(cr, at.x - 12, at.y - 4);
+        cairo_curve_to(cr, at.x - 8, at.y - 9, at.x - 3, at.y - 7, at.x, at.y);
+        cairo_curve_to(cr, at.x + 3, at.y - 7, at.x + 8, at.y - 9, at.x + 12, at.y - 4);
+        kit::StrokePath(cr, kit::kOutline, 3);
+    }
+}
+
 void DaySky(const Cell& cell) {
     cairo_t* cr = cell.cr;
     kit::SetSource(cr, tones::kDaySky);
@@ -35,6 +45,7 @@ void DaySky(const Cell& cell) {
     story::Cloud(cr, {330, 300}, 170, tones::kCloud, 3);
     story::Cloud(cr, {840, 340}, 210, tones::kCloud, 3);
     story::Cloud(cr, {660, 420}, 90, tones::kCloud, 3);
+    Birds(cr);
 }
 
 void Trees(cairo_t* cr, const story::Ridge& ridge) {
