@@ -130,9 +130,10 @@ TEST_F(EmptyLevelRulesTest, TheHeroNeedsAFloorSomewhereBelowHisStart) {
     EXPECT_FALSE(Reports(noFloor));
 }
 
-TEST(CellListTest, GroupsRunsAlongEachRow) {
+TEST(CellListTest, GroupsRunsAlongRowsOrColumns) {
     EXPECT_EQ(CellList({{47, 1}, {45, 1}, {46, 1}, {50, 2}, {45, 3}}),
               "(45..47, 1), (50, 2), (45, 3)");
+    EXPECT_EQ(CellList({{74, 31}, {74, 29}, {74, 30}, {74, 38}}), "(74, 29..31), (74, 38)");
 }
 
 }  // namespace

@@ -246,23 +246,42 @@ int LevelRules::FirstSolidBelow(int column, int row) const {
     return -1;
 }
 
-std::string CellList(std::vector<std::pair<int, int>> cells) {
-    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : a.first < b.first;
+namespace {
+
+// Runs of cells next to each other along rows (across) or along columns.
+std::string Runs(std::vector<std::pair<int, int>> cells, bool across) {
+    // Sorted by the line the runs lie on, then along it.
+    const auto line = [across](const std::pair<int, int>& cell) {
+        return across ? cell.second : cell.first;
+    };
+    const auto along = [across](const std::pair<int, int>& cell) {
+        return across ? cell.first : cell.second;
+    };
+    std::sort(cells.begin(), cells.end(), [&](const auto& a, const auto& b) {
+        return line(a) != line(b) ? line(a) < line(b) : along(a) < along(b);
     });
     std::string list;
     for (size_t i = 0; i < cells.size();) {
         size_t end = i + 1;
-        while (end < cells.size() && cells[end].second == cells[i].second &&
-               cells[end].first == cells[end - 1].first + 1) {
+        while (end < cells.size() && line(cells[end]) == line(cells[i]) &&
+               along(cells[end]) == along(cells[end - 1]) + 1) {
             ++end;
         }
-        const int first = cells[i].first;
-        const int last = cells[end - 1].first;
-        list += (list.empty() ? "" : ", ") + std::string("(") + std::to_string(first) +
-                (last > first ? ".." + std::to_string(last) : "") + ", " +
-                std::to_string(cells[i].second) + ")";
+        const std::string first = std::to_string(along(cells[i]));
+        const std::string last = std::to_string(along(cells[end - 1]));
+        const std::string run = end - i > 1 ? first + ".." + last : first;
+        const std::string fixed = std::to_string(line(cells[i]));
+        list +=
+            (list.empty() ? "(" : ", (") + (across ? run + ", " + fixed : fixed + ", " + run) + ")";
         i = end;
     }
     return list;
+}
+
+}  // namespace
+
+std::string CellList(std::vector<std::pair<int, int>> cells) {
+    const std::string across = Runs(cells, true);
+    const std::string down = Runs(cells, false);
+    return down.size() < across.size() ? down : across;
 }

@@ -54,5 +54,6 @@ class LevelRules {
     const std::vector<ImageRecord>& images;
 };
 
-// "(45..47, 1), (50, 2)": cells grouped into runs along their rows.
+// "(45..47, 1), (50, 2)": cells grouped into runs along their rows, or
+// along their columns, "(74, 29..38)", where that is shorter.
 std::string CellList(std::vector<std::pair<int, int>> cells);
