@@ -76,11 +76,11 @@ void Rocks(cairo_t* cr, const Palette& palette, Scatter& scatter, double top, do
 
 // Faint crystals sunk in the rock, each with a dim glow.
 void SunkCrystals(cairo_t* cr, const Palette& palette, Scatter& scatter) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const double x = scatter.In(16, kBlock - 16);
         const double y = scatter.In(16, kBlock - 16);
-        const double size = scatter.In(4, 7);
-        Glow(cr, x, y, size * 2.5, palette.woods.light, 0.35);
+        const double size = scatter.In(3, 7);
+        Glow(cr, x, y, size * 2.5, palette.woods.light, 0.22);
         cairo_new_path(cr);
         cairo_move_to(cr, x, y - 2 * size);
         cairo_line_to(cr, x + size, y - size);
@@ -89,7 +89,7 @@ void SunkCrystals(cairo_t* cr, const Palette& palette, Scatter& scatter) {
         cairo_line_to(cr, x - size, y + size);
         cairo_line_to(cr, x - size, y - size);
         cairo_close_path(cr);
-        SetColour(cr, palette.woods.light, 0.7);
+        SetColour(cr, palette.woods.light, 0.45);
         cairo_fill(cr);
     }
 }

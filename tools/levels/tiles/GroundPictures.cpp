@@ -202,30 +202,33 @@ void PaintGround(cairo_t* cr, const Palette& palette, const GroundShape& shape,
 
 void PaintLava(cairo_t* cr, const Palette& palette, int frame, int frames) {
     const double pulse = 0.5 + 0.5 * std::sin(2 * M_PI * frame / frames);
+    // A jagged vein across the cell with two branches, clear of the edges.
     const auto crack = [cr] {
         cairo_new_path(cr);
-        cairo_move_to(cr, 7, 9);
-        cairo_line_to(cr, 13, 15);
-        cairo_line_to(cr, 11, 21);
-        cairo_line_to(cr, 17, 26);
-        cairo_move_to(cr, 13, 15);
-        cairo_line_to(cr, 20, 12);
-        cairo_line_to(cr, 25, 17);
-        cairo_line_to(cr, 23, 22);
+        cairo_move_to(cr, 4, 11);
+        cairo_line_to(cr, 10, 14);
+        cairo_line_to(cr, 14, 11);
+        cairo_line_to(cr, 19, 17);
+        cairo_line_to(cr, 27, 15);
+        cairo_move_to(cr, 14, 11);
+        cairo_line_to(cr, 16, 5);
+        cairo_move_to(cr, 19, 17);
+        cairo_line_to(cr, 17, 23);
+        cairo_line_to(cr, 21, 27);
     };
     crack();
-    SetColour(cr, palette.lava.base, 0.18 + 0.22 * pulse);
-    cairo_set_line_width(cr, 8);
+    SetColour(cr, palette.lava.base, 0.2 + 0.25 * pulse);
+    cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
     crack();
     SetColour(cr, palette.outline);
-    cairo_set_line_width(cr, 4);
+    cairo_set_line_width(cr, 4.5);
     cairo_stroke(cr);
     crack();
     const Rgb hot = palette.lava.light;
     const Rgb warm = palette.lava.base;
     SetColour(cr, Rgb{warm.r + (hot.r - warm.r) * pulse, warm.g + (hot.g - warm.g) * pulse,
                       warm.b + (hot.b - warm.b) * pulse});
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
 }
