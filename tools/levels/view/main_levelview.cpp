@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     if (words.size() != (shrink ? 2u : 4u))
         return Usage();
 
+    // The view works in the data folder; the picture goes where it was asked for.
+    const std::string picture = std::filesystem::absolute(words[1]).string();
     MapView view(data);
     if (!view.Load(words[0])) {
         std::fprintf(stderr, "rozevurivi-levelview: cannot load the level %s from %s\n",
@@ -50,10 +53,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool saved =
-        shrink ? view.SaveWhole(shrink, marks, words[1])
-               : view.SaveView(std::stod(words[2]), std::stod(words[3]), marks, words[1]);
+        shrink ? view.SaveWhole(shrink, marks, picture)
+               : view.SaveView(std::stod(words[2]), std::stod(words[3]), marks, picture);
     if (!saved) {
-        std::fprintf(stderr, "rozevurivi-levelview: cannot write %s\n", words[1].c_str());
+        std::fprintf(stderr, "rozevurivi-levelview: cannot write %s\n", picture.c_str());
         return 1;
     }
     return 0;
