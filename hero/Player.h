@@ -60,7 +60,9 @@ class Player {
     bool staggered = false;
     bool passThrough = false;
     float blinkTimer = 0;
-    bool airborne = false;
+    // Set until the first movement step finds ground, so that Up on the first
+    // frame of a level cannot jump in mid-air.
+    bool airborne = true;
     int landingCode = 0;  // 1 standing on a monster, 9 the next landing wins
     int state = Standing;
     std::vector<hgeAnimation*> animations;
@@ -69,4 +71,17 @@ class Player {
     std::vector<Monster*>* monsters;
     GameSounds* sounds;
     std::vector<Projectile*>* shots;
+
+  private:
+    void ReadKeys();
+    bool FacingLeft() const;
+    void FaceLeft(bool left);
+    // Parts of Move.
+    void EndPassThroughWhenClear();
+    void MoveHorizontally(double dt);
+    // 7 on the winning landing, otherwise 3.
+    int MoveVertically(double dt);
+    void Stagger();
+    void SettleState();
+    bool Touches(const Monster& monster, int side, double dt, int& edge) const;
 };

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+struct Camera;
+struct MousePoint;
 class GameSounds;
 class Level;
 class Player;
@@ -32,4 +34,10 @@ class Weapon {
     Level* level;
     // Starts set, so that the click on the menu's start item fires nothing.
     bool triggerHeld = true;
+
+  private:
+    // (dx, dy) from the pivot to the pointer, not both zero.
+    void Aim(double pivotX, double pivotY, double dx, double dy);
+    void FireControl(const Camera& camera, const MousePoint& mouse, bool aimed);
+    void AdvanceFlash();
 };

@@ -50,4 +50,12 @@ class Game {
     HTEXTURE winTex = 0;
     hgeSprite* winSprite = nullptr;
     std::string levelName;  // of the loaded level, for traces
+
+  private:
+    void LoadHud();
+    void FreeHud();
+    // Updates every shot in list order, dropping those that have finished.
+    void MoveShots();
+    void DrawFrame(bool showGameOver, bool showWin);
+    void DrawHud();
 };

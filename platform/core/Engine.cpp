@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,46 @@ HGE theInterface;
 SDL_Color ToSdlColor(DWORD argb) {
     return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                      static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
+}
+
+// Narrows [from, to] (either way round) to the texture's 0..1; false when
+// nothing of it is left.
+bool ClipRange(float& from, float& to) {
+    const float low = std::max(std::min(from, to), 0.0f), high = std::min(std::max(from, to), 1.0f);
+    if (low >= high)
+        return false;
+    (from <= to ? from : to) = low;
+    (from <= to ? to : from) = high;
+    return true;
+}
+
+// A sprite's rectangle may reach past its texture (the aiming cross is cut
+// 30x30 from (1, 1) of a 30x30 picture). Nothing lies out there: draw only the
+// part inside, as a texture with transparent padding would. The quad is a
+// rectangle of the texture turned and scaled, so its corners follow the
+// texture coordinates linearly.
+bool ClipToTexture(SDL_Vertex (&v)[4]) {
+    float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x;
+    float t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
+    if (std::min({u0, u1, t0, t1}) >= 0 && std::max({u0, u1, t0, t1}) <= 1)
+        return true;
+    const float du = u1 - u0, dt = t1 - t0;
+    if (du == 0 || dt == 0)
+        return false;
+    const SDL_FPoint origin = v[0].position;
+    const SDL_FPoint across{v[1].position.x - origin.x, v[1].position.y - origin.y};
+    const SDL_FPoint down{v[3].position.x - origin.x, v[3].position.y - origin.y};
+    const float fromU = u0, fromT = t0;
+    if (!ClipRange(u0, u1) || !ClipRange(t0, t1))
+        return false;
+    const float corners[4][2] = {{u0, t0}, {u1, t0}, {u1, t1}, {u0, t1}};
+    for (int i = 0; i < 4; ++i) {
+        const float a = (corners[i][0] - fromU) / du, b = (corners[i][1] - fromT) / dt;
+        v[i].position = {origin.x + a * across.x + b * down.x,
+                         origin.y + a * across.y + b * down.y};
+        v[i].tex_coord = {corners[i][0], corners[i][1]};
+    }
+    return true;
 }
 
 const TextureEntry* FindTexture(HTEXTURE handle) {
@@ -215,6 +256,8 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
         const hgeVertex& v = quad->v[i];
         vertices[i] = SDL_Vertex{{v.x, v.y}, platform::ToSdlColor(v.col), {v.tx, v.ty}};
     }
+    if (!platform::ClipToTexture(vertices))
+        return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(c.renderer, texture->texture, vertices, 4, kIndices, 6);
 }
@@ -242,7 +285,8 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
 
 void HGE::Texture_Free(HTEXTURE texture) {
     if (!platform::FindTexture(texture)) {
-        if (texture != 0 && texture <= Core()->textures.size()) ++Core()->staleFrees;
+        if (texture != 0 && texture <= Core()->textures.size())
+            ++Core()->staleFrees;
         return;
     }
     platform::TextureEntry& entry = Core()->textures[texture - 1];

@@ -22,6 +22,8 @@ class FrameDispatchTest : public ::testing::Test {
         program->menu.Init();
     }
     ~FrameDispatchTest() override {
+        // As the program's shutdown does.
+        program->game.UnloadLevel();
         program->menu.Shutdown();
         headless::SetKey(HGEK_SPACE, false);
     }

@@ -100,6 +100,22 @@ TEST_F(SpriteDrawingTest, ColourMultipliesTheTexelsAndItsAlphaBlends) {
     EXPECT_EQ(headless::Pixel(301, 101), kBlack);
 }
 
+TEST_F(SpriteDrawingTest, ARectangleReachingPastTheTextureDrawsThePartInside) {
+    hgeSprite sprite(texture, 1, 1, 8, 8);  // one row and column beyond the picture
+    sprite.Render(100, 100);
+    EXPECT_EQ(headless::Pixel(100, 100), kRed) << "texel (1, 1)";
+    EXPECT_EQ(headless::Pixel(106, 106), kWhite) << "texel (7, 7), the last one";
+    EXPECT_EQ(headless::Pixel(107, 107), kBlack) << "beyond the picture";
+    sprite.SetFlip(true, false);
+    sprite.Render(200, 100);
+    EXPECT_EQ(headless::Pixel(201, 100), kGreen)
+        << "mirrored: the texture's right edge comes first";
+    EXPECT_EQ(headless::Pixel(200, 100), kBlack) << "the missing column, now on the left";
+    hgeSprite outside(texture, 20, 20, 8, 8);
+    outside.Render(300, 300);
+    EXPECT_EQ(headless::Pixel(303, 303), kBlack);
+}
+
 TEST_F(SpriteDrawingTest, AMissingTextureDrawsNothing) {
     hgeSprite sprite(0, 0, 0, 8, 8);
     sprite.Render(100, 100);

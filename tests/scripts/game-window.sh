@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# The real game opens its window on an X display (a private Xvfb), runs its
-# frames, and shuts down cleanly when asked to stop.
+# The real game opens its window on an X display (a private Xvfb) and is left
+# the way a player leaves it: Escape skips the intro, a click on the menu's
+# quit item ends the game, which then exits by itself with status 0.
+# Exits 77 (skipped) while the build has not made the intro's pictures yet.
 set -euo pipefail
 game=$1
 data=$2
+if [ ! -e "$data/GameImages/Intro/rymd_1.png" ]; then
+    echo "no intro pictures in $data yet: skipped"
+    exit 77
+fi
 work=$(mktemp -d)
 xvfb=
+pid=
 cleanup() {
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
@@ -25,14 +33,29 @@ cd "$work/game"
 SDL_AUDIODRIVER=dummy "$game" >"$work/output.txt" 2>&1 &
 pid=$!
 
-if ! timeout 30 xdotool search --sync --name "The Rozevurivi of Kobi" >/dev/null; then
+window=$(timeout 30 xdotool search --sync --name "The Rozevurivi of Kobi" | head -n 1) || {
     echo "no game window appeared"; cat "$work/output.txt"; exit 1
-fi
+}
 sleep 1
-kill -TERM "$pid"
+
+# The game reads keys and buttons as held once a frame: hold each a while.
+hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
+click() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
+
+hold_key Escape
+sleep 2  # the skip fades the screen to black from where the intro stands
+xdotool mousemove --window "$window" 750 400  # inside the quit item's box
+sleep 0.3
+click
+
 status=0
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "the game did not quit after the click on quit"; cat "$work/output.txt"; exit 1
+fi
 wait "$pid" || status=$?
+pid=
 cat "$work/output.txt"
 [ "$status" -eq 0 ] || { echo "the game exited with status $status"; exit 1; }
 grep -q "Engine stopped" zare-zarizu.log || { echo "no clean shutdown in the log"; exit 1; }
-echo "window opened and closed cleanly"
+echo "skipped the intro, quit from the menu, exited cleanly"

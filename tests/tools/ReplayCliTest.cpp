@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestMedia.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ CommandResult Replay(const TempFolder& folder, const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
+// "--data" with a folder holding the two pictures the intro cannot start
+// without, so that the run does not depend on the built data.
+std::string StartableData(const TempFolder& folder) {
+    const auto images = folder.path() / "data" / "GameImages" / "Intro";
+    std::filesystem::create_directories(images);
+    WriteSolidPng((images / "rymd_1.png").string(), 1024, 768, 0xFF000000);
+    WriteSolidPng((images / "rymdskepp_1.png").string(), 2048, 512, 0xFF000000);
+    return "--data " + (folder.path() / "data").string() + " ";
+}
+
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);
@@ -34,7 +45,8 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 TEST(ReplayCliTest, RunsWithoutADisplayAndTracesEveryFrame) {
     TempFolder folder;
     const auto trace = folder.path() / "t.jsonl";
-    const CommandResult result = Replay(folder, "--frames 50 --trace " + trace.string());
+    const CommandResult result =
+        Replay(folder, StartableData(folder) + "--frames 50 --trace " + trace.string());
     ASSERT_EQ(result.status, 0) << result.errors;
     const std::vector<std::string> lines = Lines(trace);
     ASSERT_EQ(lines.size(), 50u);
@@ -61,7 +73,10 @@ TEST(ReplayCliTest, BadArgumentsStopWithStatusTwo) {
 TEST(ReplayCliTest, ScreenshotsAreFullScreenPictures) {
     TempFolder folder;
     const auto picture = folder.path() / "frame3.png";
-    ASSERT_EQ(Replay(folder, "--frames 5 --screenshot 3:" + picture.string()).status, 0);
+    ASSERT_EQ(
+        Replay(folder, StartableData(folder) + "--frames 5 --screenshot 3:" + picture.string())
+            .status,
+        0);
     std::ifstream png(picture, std::ios::binary);
     char header[24] = {};
     png.read(header, sizeof header);

@@ -14,7 +14,6 @@ constexpr DWORD kBlack = 0xFF000000, kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBl
 class LevelDrawTest : public LevelTest {
   protected:
     LevelDrawTest() {
-        catalogue.Load();
         level.hero = &hero;
         WritePicture("red", 32, 32, kRed);
         WritePicture("green64", 64, 64, kGreen);
@@ -40,7 +39,7 @@ class LevelDrawTest : public LevelTest {
         return headless::Pixel(screenX + 16, screenY + 16);
     }
 
-    TextureContainer catalogue;
+    TextureContainer catalogue = LoadedCatalogue();
     std::vector<Projectile*> shots;
     Player hero{&catalogue, &level, nullptr, &shots};
 };

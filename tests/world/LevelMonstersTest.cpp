@@ -40,12 +40,7 @@ class LoggingMonster : public Monster {
 
 class LevelMonstersTest : public LevelTest {
   protected:
-    LevelMonstersTest() {
-        WritePicture(std::string(manifest::kCatalogue[Sheet::HeartPulse].name), 32, 32, kRed);
-        WritePicture(std::string(manifest::kCatalogue[Sheet::HeroShot].name), 10, 10, kGreen);
-        catalogue.Load();
-        level.hero = &hero;
-    }
+    LevelMonstersTest() { level.hero = &hero; }
     ~LevelMonstersTest() override {
         level.Clear();
         catalogue.FreeTextures();
@@ -74,7 +69,14 @@ class LevelMonstersTest : public LevelTest {
         headless::SetRendering(false);
     }
 
-    TextureContainer catalogue;
+    // The hero is built from it, so it is loaded before him.
+    TextureContainer CatalogueWithTwoPictures() const {
+        WritePicture(std::string(manifest::kCatalogue[Sheet::HeartPulse].name), 32, 32, kRed);
+        WritePicture(std::string(manifest::kCatalogue[Sheet::HeroShot].name), 10, 10, kGreen);
+        return LoadedCatalogue();
+    }
+
+    TextureContainer catalogue = CatalogueWithTwoPictures();
     std::vector<Projectile*> shots;
     Player hero{&catalogue, &level, nullptr, &shots};
     std::vector<std::string> log;

@@ -13,3 +13,9 @@ void LevelTest::WritePicture(const std::string& name, int width, int height, DWO
     std::filesystem::create_directories(file.parent_path());
     WriteSolidPng(file.string(), width, height, argb);
 }
+
+TextureContainer LevelTest::LoadedCatalogue() {
+    TextureContainer catalogue;
+    catalogue.Load();
+    return catalogue;
+}

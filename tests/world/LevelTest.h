@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/TextureContainer.h"
 #include "tests/support/FixtureLevel.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -20,6 +21,9 @@ class LevelTest : public ::testing::Test {
     bool LoadFixture(const FixtureLevel& fixture) { return LoadText(fixture.Text()); }
     // A solid-coloured picture below the working folder, path without ".png".
     void WritePicture(const std::string& name, int width, int height, DWORD argb) const;
+    // The animation catalogue loaded from the working folder, as a hero needs
+    // it when he is built.
+    static TextureContainer LoadedCatalogue();
 
     TempFolder folder;
     WorkingFolder workingFolder{folder.path()};

@@ -1,0 +1,13 @@
+// One of the two pieces a splitting shot bursts into: 2 points of damage, on a
+// line its creator gives.
+#pragma once
+
+#include "hero/HeroShot.h"
+
+class Fragment : public HeroShot {
+  public:
+    // The direction's length only sets the line.
+    Fragment(Player* hero, double startX, double startY, double directionX, double directionY,
+             double angle);
+    const char* KindName() const override { return "Fragment"; }
+};

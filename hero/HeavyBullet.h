@@ -1,0 +1,12 @@
+// A bullet of 2 points of damage that nothing can halt.
+#pragma once
+
+#include "hero/HeroShot.h"
+
+class HeavyBullet : public HeroShot {
+  public:
+    HeavyBullet(Player* hero, double startX, double startY, double targetX, double targetY,
+                double angle);
+    void Halt() override {}
+    const char* KindName() const override { return "HeavyBullet"; }
+};

@@ -1,0 +1,166 @@
+// The pictures the generator makes, as the game loads them from its data
+// folder: every name of the asset table, at its texture size, with each body
+// drawn where its collision box says.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/AssetManifest.h"
+#include "platform/headless.h"
+#include "platform/hgesprite.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestEngine.h"
+#include "tools/generator/kit/Placement.h"
+
+namespace {
+
+constexpr bool IsPowerOfTwo(int v) {
+    return v > 0 && (v & (v - 1)) == 0;
+}
+
+class GeneratedPicturesTest : public ::testing::Test {
+  protected:
+    // Loads a picture by the name the game uses and checks its size against
+    // the layout the game cuts its frames from.
+    void ExpectLayout(const std::string& path, int frameWidth, int frameHeight, int frameCount,
+                      const manifest::TextureLayout& layout, bool powerOfTwo) {
+        SCOPED_TRACE(path);
+        const HTEXTURE texture = engine->Texture_Load(path.c_str());
+        ASSERT_NE(texture, 0u) << "missing or unreadable";
+        const int width = engine->Texture_GetWidth(texture);
+        const int height = engine->Texture_GetHeight(texture);
+        engine->Texture_Free(texture);
+        EXPECT_EQ(width, layout.width);
+        EXPECT_EQ(height, layout.height);
+        EXPECT_GE((width / frameWidth) * (height / frameHeight), frameCount);
+        if (powerOfTwo) {
+            EXPECT_TRUE(IsPowerOfTwo(width)) << width;
+            EXPECT_TRUE(IsPowerOfTwo(height)) << height;
+        }
+    }
+
+    WorkingFolder data{ROZ_DATA_DIR};
+    TestEngine engine;
+};
+
+TEST_F(GeneratedPicturesTest, EveryCatalogueSheetHasTheGamesLayout) {
+    for (const manifest::Sheet& sheet : manifest::kCatalogue) {
+        ExpectLayout(std::string(sheet.name) + ".png", sheet.frameWidth, sheet.frameHeight,
+                     sheet.frameCount, manifest::LayoutOf(sheet),
+                     manifest::IsPowerOfTwoSheet(sheet.name));
+    }
+}
+
+TEST_F(GeneratedPicturesTest, EveryHudPictureHasTheGamesLayout) {
+    for (const manifest::Picture& picture : manifest::kHudPictures) {
+        ExpectLayout(std::string(picture.path), picture.frameWidth, picture.frameHeight,
+                     picture.frameCount, manifest::LayoutOf(picture), false);
+    }
+}
+
+// Draws the first frame of every sheet once over black and once over white:
+// where the two differ the picture lets the background through, which gives
+// each pixel's opacity. The collision box, in the frame's own pixels, is the
+// hot spot moved by the box's offsets, as the game places both.
+class DrawnPicturesTest : public GeneratedPicturesTest {
+  protected:
+    struct Coverage {
+        int inBox = 0;         // box pixels that lie on the frame
+        int solidInBox = 0;    // of those, the ones the picture covers at least half
+        int clearInFrame = 0;  // frame pixels left fully transparent
+    };
+
+    // The first frame's pixels drawn over one background, in reading order.
+    std::vector<DWORD> DrawOver(const std::string& path, int frameWidth, int frameHeight,
+                                DWORD background) {
+        const HTEXTURE texture = engine->Texture_Load(path.c_str());
+        hgeSprite frame(texture, 0, 0, float(frameWidth), float(frameHeight));
+        headless::SetRendering(true);
+        engine->Gfx_BeginScene();
+        engine->Gfx_Clear(background);
+        frame.Render(0, 0);
+        std::vector<DWORD> pixels;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x)
+                pixels.push_back(headless::Pixel(x, y));
+        }
+        engine->Gfx_EndScene();
+        headless::SetRendering(false);
+        engine->Texture_Free(texture);
+        return pixels;
+    }
+
+    // How much of the background shows through each pixel: 0 opaque, 255 clear.
+    std::vector<int> SeeThrough(const std::string& path, int frameWidth, int frameHeight) {
+        const std::vector<DWORD> onBlack = DrawOver(path, frameWidth, frameHeight, 0xFF000000);
+        const std::vector<DWORD> onWhite = DrawOver(path, frameWidth, frameHeight, 0xFFFFFFFF);
+        std::vector<int> result;
+        for (size_t i = 0; i < onBlack.size(); ++i)
+            result.push_back(int(onWhite[i] & 0xFF) - int(onBlack[i] & 0xFF));
+        return result;
+    }
+
+    Coverage Measure(int index) {
+        const manifest::Sheet& sheet = manifest::kCatalogue[size_t(index)];
+        const kit::Placement& place = kit::kPlacements[size_t(index)];
+        const std::vector<int> seeThrough =
+            SeeThrough(std::string(sheet.name) + ".png", sheet.frameWidth, sheet.frameHeight);
+        const kit::Rect box = place.FrameBox();
+        Coverage coverage;
+        for (int y = 0; y < sheet.frameHeight; ++y) {
+            for (int x = 0; x < sheet.frameWidth; ++x) {
+                const int clear = seeThrough[size_t(y * sheet.frameWidth + x)];
+                coverage.clearInFrame += clear == 255 ? 1 : 0;
+                if (x >= box.x && x < box.Right() && y >= box.y && y < box.Bottom()) {
+                    ++coverage.inBox;
+                    coverage.solidInBox += clear <= 128 ? 1 : 0;
+                }
+            }
+        }
+        return coverage;
+    }
+};
+
+TEST_F(DrawnPicturesTest, EveryBodyCoversItsCollisionBox) {
+    for (int index = 0; index < int(manifest::kCatalogue.size()); ++index) {
+        const kit::Placement& place = kit::kPlacements[size_t(index)];
+        // The dying hero's 1x1 box is a token: he collides with nothing.
+        if (!place.HasBox() || place.width * place.height < 4)
+            continue;
+        SCOPED_TRACE(manifest::kCatalogue[size_t(index)].name);
+        const Coverage coverage = Measure(index);
+        // The heart pickup's box lies above its picture, which the game draws
+        // below its point; nothing of it is on the frame to look at.
+        if (coverage.inBox == 0)
+            continue;
+        // At least half opaque, which leaves out the soft glows round fire and shots.
+        EXPECT_GE(coverage.solidInBox * 100, coverage.inBox * 45)
+            << coverage.solidInBox << " of " << coverage.inBox << " box pixels drawn";
+    }
+}
+
+TEST_F(DrawnPicturesTest, EverySheetHasATransparentBackground) {
+    for (int index = 0; index < int(manifest::kCatalogue.size()); ++index) {
+        SCOPED_TRACE(manifest::kCatalogue[size_t(index)].name);
+        EXPECT_GT(Measure(index).clearInFrame, 0);
+    }
+}
+
+// They are laid over the world: a translucent band behind the lettering, the
+// rest left clear so the frozen world shows.
+TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
+    for (const manifest::Picture& picture : {manifest::kGameOver, manifest::kWinScreen}) {
+        SCOPED_TRACE(picture.path);
+        const std::vector<int> clear =
+            SeeThrough(std::string(picture.path), picture.frameWidth, picture.frameHeight);
+        const auto at = [&](int x, int y) { return clear[size_t(y * picture.frameWidth + x)]; };
+        EXPECT_EQ(at(10, 10), 255);
+        EXPECT_EQ(at(picture.frameWidth - 10, picture.frameHeight - 10), 255);
+        const int band = at(10, picture.frameHeight / 2);
+        EXPECT_GT(band, 0);
+        EXPECT_LT(band, 255);
+    }
+}
+
+}  // namespace

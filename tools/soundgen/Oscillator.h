@@ -1,0 +1,24 @@
+// A band-limited oscillator: its frequency may change on every sample, so
+// sweeps and vibrato need no extra machinery.
+#pragma once
+
+namespace soundgen {
+
+enum class Waveform { Sine, Triangle, Saw, Pulse };
+
+class Oscillator {
+  public:
+    // pulseWidth is the high part of a Pulse period (0.5 is a square wave);
+    // phase is where in the period the oscillator starts, 0 to 1.
+    explicit Oscillator(Waveform shape, double pulseWidth = 0.5, double phase = 0.0);
+
+    // The next sample, about -1 to 1, at the given frequency in Hz.
+    float Next(double frequency);
+
+  private:
+    Waveform shape;
+    double pulseWidth;
+    double phase;
+};
+
+}  // namespace soundgen
