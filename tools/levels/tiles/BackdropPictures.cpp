@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "tools/levels/tiles/Canvas.h"
+#include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Shapes.h"
 #include "tools/levels/tiles/Scatter.h"
 
 namespace {
@@ -36,13 +37,13 @@ void Boulder(cairo_t* cr, const Palette& palette, double x, double y, double rad
         cairo_close_path(cr);
     };
     outline(-1.5, -1.5, 0);
-    SetColour(cr, palette.backdrop.light);
+    kit::SetSource(cr, palette.backdrop.highlight);
     cairo_fill(cr);
     outline(0.5, 0.5, -0.5);
-    SetColour(cr, palette.backdrop.shadow);
+    kit::SetSource(cr, palette.backdrop.shadow);
     cairo_fill(cr);
     if (scatter.Next() < 0.5) {
-        SetColour(cr, palette.backdrop.base);
+        kit::SetSource(cr, palette.backdrop.base);
         cairo_set_line_width(cr, 1);
         cairo_move_to(cr, x - radius * 0.4, y - radius * 0.1);
         cairo_line_to(cr, x + radius * 0.1, y + radius * 0.3);
@@ -59,7 +60,7 @@ void Rocks(cairo_t* cr, const Palette& palette, Scatter& scatter, double top, do
         const double y = scatter.In(top + radius + 4, bottom - radius - 4);
         Boulder(cr, palette, x, y, radius, scatter);
     }
-    SetColour(cr, palette.backdrop.shadow);
+    kit::SetSource(cr, palette.backdrop.shadow);
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 3; ++i) {
         double x = scatter.In(10, kBlock - 10);
@@ -80,7 +81,7 @@ void SunkCrystals(cairo_t* cr, const Palette& palette, Scatter& scatter) {
         const double x = scatter.In(16, kBlock - 16);
         const double y = scatter.In(16, kBlock - 16);
         const double size = scatter.In(3, 7);
-        Glow(cr, x, y, size * 2.5, palette.woods.light, 0.22);
+        kit::Glow(cr, {x, y}, size * 2.5, palette.woods.highlight, 0.22);
         cairo_new_path(cr);
         cairo_move_to(cr, x, y - 2 * size);
         cairo_line_to(cr, x + size, y - size);
@@ -89,23 +90,23 @@ void SunkCrystals(cairo_t* cr, const Palette& palette, Scatter& scatter) {
         cairo_line_to(cr, x - size, y + size);
         cairo_line_to(cr, x - size, y - size);
         cairo_close_path(cr);
-        SetColour(cr, palette.woods.light, 0.45);
+        kit::SetSource(cr, palette.woods.highlight, 0.45);
         cairo_fill(cr);
     }
 }
 
 void Trunks(cairo_t* cr, const Palette& palette, Scatter& scatter, double bottom) {
-    SetColour(cr, palette.woods.shadow, 0.55);
+    kit::SetSource(cr, palette.woods.shadow, 0.55);
     for (const auto& trunk : kFarTrunks) {
         cairo_rectangle(cr, trunk[0], 0, trunk[1], bottom);
         cairo_fill(cr);
     }
     for (const auto& trunk : kTrunks) {
         cairo_rectangle(cr, trunk[0], 0, trunk[1], bottom);
-        SetColour(cr, palette.woods.shadow);
+        kit::SetSource(cr, palette.woods.shadow);
         cairo_fill(cr);
         // Bark: short lines down the trunk.
-        SetColour(cr, palette.woods.base);
+        kit::SetSource(cr, palette.woods.base);
         cairo_set_line_width(cr, 1);
         for (int line = 0; line < 4; ++line) {
             const double x = trunk[0] + scatter.In(3, trunk[1] - 3);
@@ -123,9 +124,9 @@ void Foliage(cairo_t* cr, const Palette& palette, Scatter& scatter, double botto
         const double x = scatter.In(22, kBlock - 22);
         const double y = scatter.In(18, bottom - 18);
         for (int leaf = 0; leaf < 5; ++leaf) {
-            EllipsePath(cr, x + scatter.In(-10, 10), y + scatter.In(-6, 6), scatter.In(6, 10),
-                        scatter.In(4, 7));
-            SetColour(cr, palette.woods.light, 0.9);
+            const kit::Point centre{x + scatter.In(-10, 10), y + scatter.In(-6, 6)};
+            kit::Ellipse(cr, centre, scatter.In(6, 10), scatter.In(4, 7));
+            kit::SetSource(cr, palette.woods.highlight, 0.9);
             cairo_fill(cr);
         }
     }
@@ -133,7 +134,7 @@ void Foliage(cairo_t* cr, const Palette& palette, Scatter& scatter, double botto
 
 // Roots spread from each trunk's foot over the line where the rock begins.
 void Roots(cairo_t* cr, const Palette& palette) {
-    SetColour(cr, palette.woods.shadow);
+    kit::SetSource(cr, palette.woods.shadow);
     cairo_set_line_width(cr, 2.5);
     for (const auto& trunk : kTrunks) {
         const double middle = trunk[0] + trunk[1] / 2;
@@ -152,13 +153,13 @@ void Roots(cairo_t* cr, const Palette& palette) {
 void PaintBackdrop(cairo_t* cr, const Palette& palette, const std::string& kind, int variant) {
     Scatter scatter(kind + std::to_string(variant));
     if (kind == "woods") {
-        SetColour(cr, palette.woods.base);
+        kit::SetSource(cr, palette.woods.base);
         cairo_paint(cr);
         Trunks(cr, palette, scatter, kBlock);
         Foliage(cr, palette, scatter, kBlock);
         return;
     }
-    SetColour(cr, palette.backdrop.base);
+    kit::SetSource(cr, palette.backdrop.base);
     cairo_paint(cr);
     Rocks(cr, palette, scatter, 0, kBlock);
     if (kind == "glow")
@@ -167,7 +168,7 @@ void PaintBackdrop(cairo_t* cr, const Palette& palette, const std::string& kind,
 
 void PaintWoodsIntoCave(cairo_t* cr, const Palette& palette, int variant) {
     Scatter scatter("woods_cave" + std::to_string(variant));
-    SetColour(cr, palette.woods.base);
+    kit::SetSource(cr, palette.woods.base);
     cairo_paint(cr);
     Trunks(cr, palette, scatter, kWoodsLine + 6);
     Foliage(cr, palette, scatter, kWoodsLine - 12);
@@ -179,7 +180,7 @@ void PaintWoodsIntoCave(cairo_t* cr, const Palette& palette, int variant) {
     cairo_line_to(cr, kBlock, kBlock);
     cairo_line_to(cr, 0, kBlock);
     cairo_close_path(cr);
-    SetColour(cr, palette.backdrop.base);
+    kit::SetSource(cr, palette.backdrop.base);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);

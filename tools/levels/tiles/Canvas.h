@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "tools/levels/tiles/Palette.h"
-
 class Canvas {
   public:
     Canvas(int frames, int frameWidth, int frameHeight);
@@ -25,10 +23,3 @@ class Canvas {
     int height;
     cairo_surface_t* surface;
 };
-
-void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
-// Fills the current path and strokes it with the dark outline.
-void FillOutlined(cairo_t* cr, Rgb fill, Rgb outline, double lineWidth);
-void EllipsePath(cairo_t* cr, double centreX, double centreY, double radiusX, double radiusY);
-// A soft round glow, brightest in the middle and fading out at the radius.
-void Glow(cairo_t* cr, double centreX, double centreY, double radius, Rgb colour, double alpha);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "tools/levels/tiles/Canvas.h"
+#include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Shapes.h"
 #include "tools/levels/tiles/Scatter.h"
 
 namespace {
@@ -55,17 +56,17 @@ void Stones(cairo_t* cr, const Palette& palette, Scatter& scatter, int count) {
                 cairo_line_to(cr, x + reach * std::cos(angle), y + reach * std::sin(angle));
             }
             cairo_close_path(cr);
-            SetColour(cr, palette.ground.light);
+            kit::SetSource(cr, palette.ground.highlight);
             cairo_fill_preserve(cr);
-            SetColour(cr, palette.ground.shadow);
+            kit::SetSource(cr, palette.ground.shadow);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         } else {
-            EllipsePath(cr, x, y, radius, radius * 0.75);
-            SetColour(cr, palette.ground.shadow);
+            kit::Ellipse(cr, {x, y}, radius, radius * 0.75);
+            kit::SetSource(cr, palette.ground.shadow);
             cairo_fill(cr);
-            EllipsePath(cr, x - radius * 0.25, y - radius * 0.25, radius * 0.45, radius * 0.3);
-            SetColour(cr, palette.ground.light);
+            kit::Ellipse(cr, {x - radius * 0.25, y - radius * 0.25}, radius * 0.45, radius * 0.3);
+            kit::SetSource(cr, palette.ground.highlight);
             cairo_fill(cr);
         }
     }
@@ -84,16 +85,16 @@ void TopEdge(cairo_t* cr, const Palette& palette, Scatter& scatter) {
         cairo_curve_to(cr, right - 2, kEdge + 4.5, left + 2, kEdge + 4.5, left, kEdge);
     }
     cairo_close_path(cr);
-    SetColour(cr, palette.edge.base);
+    kit::SetSource(cr, palette.edge.base);
     cairo_fill_preserve(cr);
-    SetColour(cr, palette.edge.shadow);
+    kit::SetSource(cr, palette.edge.shadow);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_rectangle(cr, 0, kLine, kTile, 1.5);
-    SetColour(cr, palette.edge.light);
+    kit::SetSource(cr, palette.edge.highlight);
     cairo_fill(cr);
     // Blades, short dark strokes within the band.
-    SetColour(cr, palette.edge.shadow);
+    kit::SetSource(cr, palette.edge.shadow);
     cairo_set_line_width(cr, 1);
     for (int blade = 0; blade < 5; ++blade) {
         const double x = scatter.In(3, kTile - 3);
@@ -107,13 +108,13 @@ void TopEdge(cairo_t* cr, const Palette& palette, Scatter& scatter) {
 // pale specks of frost.
 void Underside(cairo_t* cr, const Palette& palette, Scatter& scatter) {
     cairo_rectangle(cr, 0, kTile - kLine - 4, kTile, 4);
-    SetColour(cr, palette.ground.shadow);
+    kit::SetSource(cr, palette.ground.shadow);
     cairo_fill(cr);
-    SetColour(cr, palette.underside);
+    kit::SetSource(cr, palette.underside);
     for (int mark = 0; mark < 3; ++mark) {
         const double x = scatter.In(4, kTile - 4);
         if (palette.angular) {
-            EllipsePath(cr, x, kTile - kLine - 2, 1.2, 1.2);
+            kit::Ellipse(cr, {x, kTile - kLine - 2}, 1.2, 1.2);
             cairo_fill(cr);
         } else {
             cairo_set_line_width(cr, 1.4);
@@ -128,18 +129,18 @@ void WallShading(cairo_t* cr, const Palette& palette, const GroundShape& shape) 
     const double top = shape.open[North] ? kEdge + 3 : 0;
     if (shape.open[West]) {
         cairo_rectangle(cr, kLine, top, 2, kTile - top);
-        SetColour(cr, palette.ground.light);
+        kit::SetSource(cr, palette.ground.highlight);
         cairo_fill(cr);
     }
     if (shape.open[East]) {
         cairo_rectangle(cr, kTile - kLine - 2.5, top, 2.5, kTile - top);
-        SetColour(cr, palette.ground.shadow);
+        kit::SetSource(cr, palette.ground.shadow);
         cairo_fill(cr);
     }
 }
 
-void Outline(cairo_t* cr, const Palette& palette, const GroundShape& shape) {
-    SetColour(cr, palette.outline);
+void Outline(cairo_t* cr, const GroundShape& shape) {
+    kit::SetSource(cr, kit::kOutline);
     const double bands[4][4] = {{0, 0, kTile, kLine},
                                 {kTile - kLine, 0, kLine, kTile},
                                 {0, kTile - kLine, kTile, kLine},
@@ -169,9 +170,9 @@ void Outline(cairo_t* cr, const Palette& palette, const GroundShape& shape) {
 
 // Where two neighbours' outlines meet at an inside corner, the square
 // between their ends lies in this cell.
-void Notches(cairo_t* cr, const Palette& palette, const GroundShape& shape) {
+void Notches(cairo_t* cr, const GroundShape& shape) {
     const double points[4][2] = {{kTile, 0}, {kTile, kTile}, {0, kTile}, {0, 0}};
-    SetColour(cr, palette.outline);
+    kit::SetSource(cr, kit::kOutline);
     for (int corner = 0; corner < 4; ++corner) {
         if (shape.notch[size_t(corner)]) {
             cairo_new_path(cr);
@@ -188,7 +189,7 @@ void PaintGround(cairo_t* cr, const Palette& palette, const GroundShape& shape,
     Scatter scatter(key);
     BodyPath(cr, shape);
     cairo_clip(cr);
-    SetColour(cr, palette.ground.base);
+    kit::SetSource(cr, palette.ground.base);
     cairo_paint(cr);
     Stones(cr, palette, scatter, 3 + int(scatter.Next() * 3));
     WallShading(cr, palette, shape);
@@ -196,8 +197,8 @@ void PaintGround(cairo_t* cr, const Palette& palette, const GroundShape& shape,
         Underside(cr, palette, scatter);
     if (shape.open[North])
         TopEdge(cr, palette, scatter);
-    Outline(cr, palette, shape);
-    Notches(cr, palette, shape);
+    Outline(cr, shape);
+    Notches(cr, shape);
 }
 
 void PaintLava(cairo_t* cr, const Palette& palette, int frame, int frames) {
@@ -217,18 +218,18 @@ void PaintLava(cairo_t* cr, const Palette& palette, int frame, int frames) {
         cairo_line_to(cr, 21, 27);
     };
     crack();
-    SetColour(cr, palette.lava.base, 0.2 + 0.25 * pulse);
+    kit::SetSource(cr, palette.lava.base, 0.2 + 0.25 * pulse);
     cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
     crack();
-    SetColour(cr, palette.outline);
+    kit::SetSource(cr, kit::kOutline);
     cairo_set_line_width(cr, 4.5);
     cairo_stroke(cr);
     crack();
-    const Rgb hot = palette.lava.light;
+    const Rgb hot = palette.lava.highlight;
     const Rgb warm = palette.lava.base;
-    SetColour(cr, Rgb{warm.r + (hot.r - warm.r) * pulse, warm.g + (hot.g - warm.g) * pulse,
-                      warm.b + (hot.b - warm.b) * pulse});
+    kit::SetSource(cr, Rgb{warm.r + (hot.r - warm.r) * pulse, warm.g + (hot.g - warm.g) * pulse,
+                           warm.b + (hot.b - warm.b) * pulse});
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
 }

@@ -2,11 +2,10 @@
 
 namespace {
 
-constexpr Rgb kOutline = Hex(0x1b1424);
+using kit::Hex;
 
 // Earth with grass, stone slabs and wooden bridges in a forest cave.
 constexpr Palette kForest{
-    kOutline,
     {Hex(0x5a3b2a), Hex(0x432a1e), Hex(0x6f4d37)},
     {Hex(0x3e7b3b), Hex(0x2c5a2f), Hex(0x62a04a)},
     Hex(0x2f1f17),
@@ -26,7 +25,6 @@ constexpr Palette kForest{
 
 // Slate rock with frost moss and glowing crystals in a deep blue cave.
 constexpr Palette kCrystal{
-    kOutline,
     {Hex(0x354463), Hex(0x28344d), Hex(0x46587e)},
     {Hex(0x3a8c8a), Hex(0x2a6766), Hex(0x6cc7b8)},
     Hex(0x8fd6e8),

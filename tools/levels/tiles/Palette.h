@@ -1,25 +1,15 @@
 // The colours of one theme's tiles: calmer and darker than the characters,
-// each colour with one shadow and one highlight tone.
+// each a tone of the kit's, with one shadow and one highlight.
 #pragma once
 
+#include "tools/generator/kit/Palette.h"
 #include "tools/levels/TileSet.h"
 
-struct Rgb {
-    double r, g, b;
-};
+using kit::Rgb;
+using kit::Tone;
 
-// #rrggbb
-constexpr Rgb Hex(unsigned value) {
-    return Rgb{double(value >> 16 & 0xFF) / 255.0, double(value >> 8 & 0xFF) / 255.0,
-               double(value & 0xFF) / 255.0};
-}
-
-struct Tone {
-    Rgb base, shadow, light;
-};
-
+// Every picture is outlined in the kit's one dark outline colour.
 struct Palette {
-    Rgb outline;
     Tone ground;    // earth or rock
     Tone edge;      // grass or moss on top edges
     Rgb underside;  // roots or icicles under ceilings

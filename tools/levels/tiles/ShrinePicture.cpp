@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "tools/levels/tiles/Canvas.h"
+#include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Shapes.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ void OpeningPath(cairo_t* cr) {
 
 void Steps(cairo_t* cr, const Palette& palette) {
     cairo_rectangle(cr, 2, 116, kWidth - 4, 12);
-    FillOutlined(cr, palette.stone.shadow, palette.outline, kLine);
+    kit::PaintFlat(cr, palette.stone.shadow, kLine);
     cairo_rectangle(cr, 10, kPillarFoot, kWidth - 20, 11);
-    FillOutlined(cr, palette.stone.base, palette.outline, kLine);
+    kit::PaintFlat(cr, palette.stone.base, kLine);
     cairo_rectangle(cr, 12, kPillarFoot + 2, kWidth - 24, 2);
-    SetColour(cr, palette.stone.light);
+    kit::SetSource(cr, palette.stone.highlight);
     cairo_fill(cr);
 }
 
@@ -43,10 +44,10 @@ void Arch(cairo_t* cr, const Palette& palette) {
     cairo_line_to(cr, kCentreX - kInner, kPillarFoot);
     cairo_line_to(cr, kCentreX - kOuter, kPillarFoot);
     cairo_close_path(cr);
-    FillOutlined(cr, palette.stone.base, palette.outline, kLine);
+    kit::PaintFlat(cr, palette.stone.base, kLine);
 
     // The joints between the arch's stones.
-    SetColour(cr, palette.stone.shadow);
+    kit::SetSource(cr, palette.stone.shadow);
     cairo_set_line_width(cr, 1.5);
     for (int joint = 1; joint < 6; ++joint) {
         const double angle = M_PI + M_PI * joint / 6;
@@ -64,7 +65,7 @@ void Arch(cairo_t* cr, const Palette& palette) {
         }
     }
     // Light on the left face of each pillar.
-    SetColour(cr, palette.stone.light);
+    kit::SetSource(cr, palette.stone.highlight);
     for (double x : {kCentreX - kOuter + 3, kCentreX + kInner + 3}) {
         cairo_rectangle(cr, x, kCentreY, 3, kPillarFoot - kCentreY - 2);
         cairo_fill(cr);
@@ -75,10 +76,10 @@ void Portal(cairo_t* cr, const Palette& palette, double phase) {
     cairo_save(cr);
     OpeningPath(cr);
     cairo_clip(cr);
-    SetColour(cr, palette.portal.shadow);
+    kit::SetSource(cr, palette.portal.shadow);
     cairo_paint(cr);
-    Glow(cr, kCentreX, kCentreY + 6, kInner * 1.2, palette.portal.light,
-         0.55 + 0.15 * std::sin(phase));
+    kit::Glow(cr, {kCentreX, kCentreY + 6}, kInner * 1.2, palette.portal.highlight,
+              0.55 + 0.15 * std::sin(phase));
     // Arms of a swirl, turning with the frames.
     cairo_set_line_width(cr, 3);
     for (int arm = 0; arm < 3; ++arm) {
@@ -90,12 +91,12 @@ void Portal(cairo_t* cr, const Palette& palette, double phase) {
             cairo_line_to(cr, kCentreX + radius * std::cos(angle),
                           kCentreY + 6 + radius * 0.9 * std::sin(angle));
         }
-        SetColour(cr, arm == 0 ? palette.portal.light : palette.portal.base, 0.85);
+        kit::SetSource(cr, arm == 0 ? palette.portal.highlight : palette.portal.base, 0.85);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
     OpeningPath(cr);
-    SetColour(cr, palette.outline);
+    kit::SetSource(cr, kit::kOutline);
     cairo_set_line_width(cr, kLine);
     cairo_stroke(cr);
 }
@@ -110,13 +111,13 @@ void Runes(cairo_t* cr, const Palette& palette, double phase) {
     cairo_line_to(cr, kCentreX, top + 22);
     cairo_line_to(cr, kCentreX - 8, top + 13);
     cairo_close_path(cr);
-    FillOutlined(cr, palette.portal.base, palette.outline, 2);
-    Glow(cr, kCentreX, top + 13, 12, palette.portal.light, 0.5 * glow);
+    kit::PaintFlat(cr, palette.portal.base, 2);
+    kit::Glow(cr, {kCentreX, top + 13}, 12, palette.portal.highlight, 0.5 * glow);
     const double pillarMiddles[2] = {kCentreX - (kOuter + kInner) / 2,
                                      kCentreX + (kOuter + kInner) / 2};
     for (double x : pillarMiddles) {
-        Glow(cr, x, 88, 9, palette.portal.light, 0.4 * glow);
-        SetColour(cr, palette.portal.light, 0.4 + 0.5 * glow);
+        kit::Glow(cr, {x, 88}, 9, palette.portal.highlight, 0.4 * glow);
+        kit::SetSource(cr, palette.portal.highlight, 0.4 + 0.5 * glow);
         cairo_set_line_width(cr, 2);
         cairo_move_to(cr, x - 4, 82);
         cairo_line_to(cr, x + 4, 86);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "tools/levels/tiles/Canvas.h"
+#include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Shapes.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ void BarPath(cairo_t* cr, SlabEnds ends, double top, double bottom, double inset
 
 void Post(cairo_t* cr, const Palette& palette, double x) {
     cairo_rectangle(cr, x, 1, 6, kTile);
-    FillOutlined(cr, palette.wood.shadow, palette.outline, kLine);
+    kit::PaintFlat(cr, palette.wood.shadow, kLine);
     cairo_rectangle(cr, x + 1.5, 3, 1.5, kTile - 4);
-    SetColour(cr, palette.wood.light);
+    kit::SetSource(cr, palette.wood.highlight);
     cairo_fill(cr);
 }
 
@@ -42,31 +43,31 @@ void PaintPlatform(cairo_t* cr, const Palette& palette, SlabEnds ends) {
     const double top = kLine / 2;
     const double bottom = 27;
     BarPath(cr, ends, top, bottom, 2);
-    SetColour(cr, palette.stone.base);
+    kit::SetSource(cr, palette.stone.base);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_rectangle(cr, -8, top, kTile + 16, 4);
-    SetColour(cr, palette.stone.light);
+    kit::SetSource(cr, palette.stone.highlight);
     cairo_fill(cr);
     cairo_rectangle(cr, -8, bottom - 5, kTile + 16, 5);
-    SetColour(cr, palette.stone.shadow);
+    kit::SetSource(cr, palette.stone.shadow);
     cairo_fill(cr);
     // The joints between the blocks of the slab, one in every cell.
-    SetColour(cr, palette.stone.shadow);
+    kit::SetSource(cr, palette.stone.shadow);
     cairo_set_line_width(cr, 1.2);
     cairo_move_to(cr, 16, top + 4);
     cairo_line_to(cr, 16, bottom - 5);
     cairo_stroke(cr);
     cairo_restore(cr);
-    SetColour(cr, palette.outline);
+    kit::SetSource(cr, kit::kOutline);
     cairo_set_line_width(cr, kLine);
     cairo_stroke(cr);
 }
 
 void PaintBridge(cairo_t* cr, const Palette& palette, SlabEnds ends) {
     // The rope sags between the posts and meets each cell's edge at one height.
-    SetColour(cr, palette.rope);
+    kit::SetSource(cr, palette.rope);
     cairo_set_line_width(cr, 1.6);
     cairo_move_to(cr, 0, 14);
     cairo_curve_to(cr, 10, 22, 22, 22, kTile, 14);
@@ -79,14 +80,14 @@ void PaintBridge(cairo_t* cr, const Palette& palette, SlabEnds ends) {
     const double top = kLine / 2;
     const double bottom = 10;
     BarPath(cr, ends, top, bottom, 0.5);
-    SetColour(cr, palette.wood.base);
+    kit::SetSource(cr, palette.wood.base);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_rectangle(cr, -8, top, kTile + 16, 2.5);
-    SetColour(cr, palette.wood.light);
+    kit::SetSource(cr, palette.wood.highlight);
     cairo_fill(cr);
-    SetColour(cr, palette.wood.shadow);
+    kit::SetSource(cr, palette.wood.shadow);
     cairo_set_line_width(cr, 1.2);
     for (double seam = 4; seam < kTile; seam += 8) {
         cairo_move_to(cr, seam, top + 1);
@@ -94,7 +95,7 @@ void PaintBridge(cairo_t* cr, const Palette& palette, SlabEnds ends) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    SetColour(cr, palette.outline);
+    kit::SetSource(cr, kit::kOutline);
     cairo_set_line_width(cr, kLine);
     cairo_stroke(cr);
 }
