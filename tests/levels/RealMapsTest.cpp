@@ -52,14 +52,17 @@ TEST(RealMapsTest, EveryPlacementHasWhatItNeedsAndTheHeroHasHisWays) {
     }
 }
 
+TextureContainer LoadedCatalogue() {
+    TextureContainer catalogue;
+    catalogue.Load();
+    return catalogue;
+}
+
 // The game clears the screen before it draws the tiles; inside the map the
 // backdrop must hide it everywhere.
 class RealMapViewTest : public ::testing::Test {
   protected:
-    RealMapViewTest() {
-        catalogue.Load();
-        level.hero = &hero;
-    }
+    RealMapViewTest() { level.hero = &hero; }
     ~RealMapViewTest() override {
         level.Clear();
         catalogue.FreeTextures();
@@ -88,7 +91,8 @@ class RealMapViewTest : public ::testing::Test {
 
     WorkingFolder workingFolder{ROZ_DATA_DIR};
     TestEngine engine;
-    TextureContainer catalogue;
+    // The hero is built from it.
+    TextureContainer catalogue = LoadedCatalogue();
     std::vector<Projectile*> shots;
     Level level;
     Player hero{&catalogue, &level, nullptr, &shots};

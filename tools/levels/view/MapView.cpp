@@ -32,14 +32,26 @@ bool WriteWhitePicture(const std::string& path) {
     return written;
 }
 
-}  // namespace
-
-MapView::MapView(const std::string& dataFolder) : hge(hgeCreate(HGE_VERSION)) {
+// The hero is built from the catalogue, which needs the engine running.
+bool StartEngine(HGE* hge, const std::string& dataFolder) {
     std::filesystem::current_path(dataFolder);
     hge->System_SetState(HGE_SCREENWIDTH, 1024);
     hge->System_SetState(HGE_SCREENHEIGHT, 768);
-    started = hge->System_Initiate();
+    return hge->System_Initiate();
+}
+
+TextureContainer LoadedCatalogue() {
+    TextureContainer catalogue;
     catalogue.Load();
+    return catalogue;
+}
+
+}  // namespace
+
+MapView::MapView(const std::string& dataFolder)
+    : hge(hgeCreate(HGE_VERSION)),
+      started(StartEngine(hge, dataFolder)),
+      catalogue(LoadedCatalogue()) {
     level.hero = &hero;
     const std::string whitePath =
         (std::filesystem::temp_directory_path() / (std::string(kWhiteName) + ".png")).string();
@@ -69,7 +81,7 @@ bool MapView::SaveView(double x, double y, bool marks, const std::string& path) 
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kPlayHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!view)
         return false;
-    Draw(x, y, marks);
+    Draw(x, y, marks, true);
     CopyPlayArea(view, 0, 0, 1);
     const bool written = IMG_SavePNG(view, path.c_str()) == 0;
     SDL_FreeSurface(view);
@@ -89,7 +101,7 @@ bool MapView::SaveWhole(int shrink, bool marks, const std::string& path) {
         for (int left = 0; left < width; left += kScreenWidth) {
             const int viewLeft = std::min(left, width - kScreenWidth);
             const int viewTop = std::min(top, height - kPlayHeight);
-            Draw(viewLeft + 512, viewTop + 256, marks);
+            Draw(viewLeft + 512, viewTop + 256, marks, false);
             CopyPlayArea(whole, viewLeft, viewTop, shrink);
         }
     }
@@ -110,7 +122,7 @@ void MapView::CopyPlayArea(SDL_Surface* picture, int left, int top, int shrink) 
     }
 }
 
-void MapView::Draw(double x, double y, bool marks) {
+void MapView::Draw(double x, double y, bool marks, bool withHero) {
     hero.x = x;
     hero.y = y;
     headless::SetRendering(true);
@@ -119,6 +131,8 @@ void MapView::Draw(double x, double y, bool marks) {
     const int column = int(x) / 32;
     const int row = int(y) / 32;
     level.Draw(0, column, row);
+    if (withHero)
+        hero.Render();
     level.Draw(3, column, row);
     level.Draw(1, column, row);
     if (marks)

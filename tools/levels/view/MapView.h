@@ -26,21 +26,25 @@ class MapView {
 
     // "Levels\" + name + ".tuvilvl", with its pictures and placed objects.
     bool Load(const std::string& name);
-    // The view of the play area with the hero at (x, y), as the game shows it.
+    // The view of the play area with the hero standing in it at (x, y), as
+    // the game shows it.
     bool SaveView(double x, double y, bool marks, const std::string& path);
     // The whole map, every pixel a world pixel divided by shrink on each axis.
     bool SaveWhole(int shrink, bool marks, const std::string& path);
 
   private:
-    void Draw(double x, double y, bool marks);
+    // In the game's order: the back layers, the hero, the monsters, the front
+    // layers.
+    void Draw(double x, double y, bool marks, bool withHero);
     // Copies the play area of the last drawing into the picture at (left, top),
     // every shrink-th pixel.
     static void CopyPlayArea(SDL_Surface* picture, int left, int top, int shrink);
     void DrawMarks();
     void Tint(double worldX, double worldY, double width, double height, DWORD colour);
 
+    // In this order: the engine, then the catalogue, then the hero.
     HGE* hge;
-    bool started = false;
+    bool started;
     TextureContainer catalogue;
     std::vector<Projectile*> shots;
     Level level;
