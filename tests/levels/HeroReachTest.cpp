@@ -64,12 +64,13 @@ TEST_F(HeroReachTest, ACeilingOverTheTakeOffCutsTheJumpShort) {
     EXPECT_FALSE(Reaches(Room().Fill(20, 24, 7, 9, '#').Fill(14, 19, 1, 5, '#'), 22, 6));
 }
 
-TEST_F(HeroReachTest, HeJumpsGapsOfAFewTilesToTheRight) {
+TEST_F(HeroReachTest, HeJumpsGapsOfUpToSevenTiles) {
     struct Case {
         int gap;
         bool crossed;
     };
-    for (const Case c : {Case{3, true}, Case{4, true}, Case{6, false}}) {
+    // His box overhangs both edges: a 7-tile gap is a jump of under 6.
+    for (const Case c : {Case{3, true}, Case{7, true}, Case{8, false}}) {
         SCOPED_TRACE(c.gap);
         // The pit drops out of the bottom of the map.
         Room room;
@@ -98,9 +99,8 @@ TEST_F(HeroReachTest, WithoutAFloorUnderHisStartHeFallsOutOfTheMap) {
     EXPECT_FALSE(reach.StartsOnFloor());
 }
 
-// The game's float time step and its truncation to whole pixels make a
-// jump 108 pixels high and a frame's walk 2 pixels to the right, 3 to the
-// left: the map's steps and gaps are drawn for these.
+// A frame's walk is 3 pixels either way and a jump lifts his feet 105
+// pixels: the maps' steps and gaps are drawn for these.
 TEST_F(HeroReachTest, TheMovementModelMatchesTheGamesStep) {
     Load(Room());
     const HeroMotion motion(level);
@@ -112,9 +112,9 @@ TEST_F(HeroReachTest, TheMovementModelMatchesTheGamesStep) {
 
     HeroBody walker = hero;
     motion.Step(walker, 1, false);
-    EXPECT_EQ(walker.Left(), 402);
+    EXPECT_EQ(walker.Left(), 403);
     motion.Step(walker, -1, false);
-    EXPECT_EQ(walker.Left(), 399);
+    EXPECT_EQ(walker.Left(), 400);
 
     HeroBody jumper = hero;
     int highest = jumper.Bottom();
@@ -123,7 +123,7 @@ TEST_F(HeroReachTest, TheMovementModelMatchesTheGamesStep) {
         step = motion.Step(jumper, 0, frame == 0);
         highest = std::min(highest, jumper.Bottom());
     }
-    EXPECT_EQ(hero.Bottom() - highest, 108);
+    EXPECT_EQ(hero.Bottom() - highest, 105);
     EXPECT_EQ(step, Motion::Landed);
     EXPECT_EQ(jumper.Bottom(), 10 * 32 - 1);
 }

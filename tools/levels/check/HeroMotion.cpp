@@ -12,6 +12,13 @@ constexpr int kRightExitMargin = 10;
 constexpr int kBelowWorld = 128;
 // The engine hands the game its time step as a float.
 const double kStep = double(float(1.0 / 100));
+
+// Whole pixels, truncated toward zero, as the game truncates them: it allows
+// for the float step's noise, so that a 3-pixel step of 2.9999999 counts as 3.
+constexpr double kStepNoise = 1e-6;
+int ToPixel(double position) {
+    return int(position + (position < 0 ? -kStepNoise : kStepNoise));
+}
 }  // namespace
 
 Motion HeroMotion::Step(HeroBody& hero, int direction, bool jump) const {
@@ -49,40 +56,40 @@ void HeroMotion::MoveAcross(HeroBody& hero, double dt) const {
         return;
     int column = 0;
     if (hero.vx > 0) {
-        const int probe = int(hero.Right() + dt * hero.vx);
+        const int probe = ToPixel(hero.Right() + dt * hero.vx);
         if (SolidInColumn(probe, hero.Top(), column))
             hero.SetLeft(32 * column - HeroBody::kBoxWidth - 1);
         else
-            hero.SetLeft(int(hero.Left() + dt * hero.vx));
+            hero.SetLeft(ToPixel(hero.Left() + dt * hero.vx));
         return;
     }
-    const int probe = int(hero.Left() + dt * hero.vx);
+    const int probe = ToPixel(hero.Left() + dt * hero.vx);
     if (SolidInColumn(probe, hero.Top(), column))
         hero.SetLeft(32 * (column + 1) + 1);
     else
-        hero.SetLeft(int(hero.Left() + dt * hero.vx));
+        hero.SetLeft(ToPixel(hero.Left() + dt * hero.vx));
 }
 
 bool HeroMotion::MoveUpOrDown(HeroBody& hero, double dt) const {
     int row = 0;
     if (hero.vy < 0) {
-        const int probe = int(hero.Top() + dt * hero.vy);
+        const int probe = ToPixel(hero.Top() + dt * hero.vy);
         if (SolidInRow(hero.Left(), probe, row)) {
             hero.vy = 0;
             hero.SetTop(32 * (row + 1) + 1);
         } else {
-            hero.SetTop(int(hero.Top() + dt * hero.vy));
+            hero.SetTop(ToPixel(hero.Top() + dt * hero.vy));
         }
         return false;
     }
-    const int probe = int(hero.Bottom() + dt * hero.vy);
+    const int probe = ToPixel(hero.Bottom() + dt * hero.vy);
     if (SolidInRow(hero.Left(), probe, row)) {
         hero.SetTop(32 * row - HeroBody::kBoxHeight - 1);
         hero.vy = 1;
         hero.airborne = false;
         return true;
     }
-    hero.SetTop(int(hero.Top() + dt * hero.vy));
+    hero.SetTop(ToPixel(hero.Top() + dt * hero.vy));
     hero.airborne = true;
     return false;
 }

@@ -1,8 +1,9 @@
 // The hero's movement through the tiles alone, frame by frame as the game
 // moves him: 300 px/s walking, a -600 px/s jump, 2000 px/s² gravity up to
-// 500 px/s, every move truncated to whole pixels, on the engine's fixed
-// time step of 1/100 s (a float). Monsters, shots and the goal's box are
-// left out: the level checker asks only where the map itself lets him go.
+// 500 px/s, every move truncated to whole pixels as the game truncates them,
+// on the engine's fixed time step of 1/100 s (a float). Monsters, shots and
+// the goal's box are left out: the level checker asks only where the map
+// itself lets him go.
 #pragma once
 
 class Level;
