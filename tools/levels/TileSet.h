@@ -29,7 +29,6 @@ class TileSet {
 
     explicit TileSet(Theme theme);
 
-    Theme GetTheme() const { return theme; }
     const std::vector<TileImage>& Images() const { return images; }
     // The picture's position in Images(); -1 when the theme has none of that name.
     int Find(std::string_view key) const;

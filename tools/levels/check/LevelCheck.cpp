@@ -83,6 +83,7 @@ std::vector<Problem> CheckLevel(Level& level, const std::vector<ImageRecord>& im
 std::string ReachMap(Level& level) {
     HeroReach reach(level);
     reach.Search({});
+    const std::vector<Heart> hearts = Hearts();
     std::string map;
     for (int row = 0; row < level.height; ++row) {
         for (int column = 0; column < level.width; ++column) {
@@ -94,7 +95,7 @@ std::string ReachMap(Level& level) {
                 row * 32 < goal.bottom) {
                 cell = 'G';
             }
-            for (const Heart& heart : Hearts()) {
+            for (const Heart& heart : hearts) {
                 if (heart.touchBox.left == column * 32 && heart.touchBox.bottom == row * 32)
                     cell = 'h';
             }
