@@ -34,9 +34,19 @@ cd "$work/game"
 SDL_AUDIODRIVER=dummy "$game" >"$work/output.txt" 2>&1 &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --name "The Rozevurivi of Kobi" | head -n 1) || {
-    echo "no game window appeared"; cat "$work/output.txt"; exit 1
-}
+# SDL opens a first window under the title and closes it again while it
+# starts, and xdotool stops on an X error when its window vanishes: take the
+# newest window of the title once it has stayed a while.
+window=
+for _ in $(seq 100); do
+    found=$(xdotool search --name "The Rozevurivi of Kobi" 2>/dev/null | tail -n 1) || true
+    sleep 0.3
+    if [ -n "$found" ] && xdotool getwindowname "$found" >/dev/null 2>&1; then
+        window=$found
+        break
+    fi
+done
+[ -n "$window" ] || { echo "no game window appeared"; cat "$work/output.txt"; exit 1; }
 sleep 1
 
 # The game reads keys and buttons as held once a frame: hold each a while.
