@@ -67,8 +67,8 @@ void Brows(cairo_t* cr, Point nearEye, Point farEye, double brows) {
 }
 
 void Tear(cairo_t* cr, Point eye, double run, double outline) {
-    const Point drop = eye + Point{-2, 9 + 10 * run};
-    kit::Teardrop(cr, drop, 2.6, drop + Point{0, -6});
+    const Point drop = eye + Point{3, 9 + 10 * run};
+    kit::Teardrop(cr, drop, 3, drop + Point{0, -7});
     kit::PaintShape(cr, tones::kWater, outline * 0.6);
 }
 
