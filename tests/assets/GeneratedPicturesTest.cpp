@@ -3,7 +3,10 @@
 // drawn where its collision box says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetManifest.h"
@@ -160,6 +163,55 @@ TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
         const int band = at(10, picture.frameHeight / 2);
         EXPECT_GT(band, 0);
         EXPECT_LT(band, 255);
+    }
+}
+
+const manifest::Picture& IntroPicture(std::string_view name) {
+    for (const manifest::Picture& picture : manifest::kIntroPictures) {
+        if (std::string_view(picture.path).ends_with("\\" + std::string(name) + ".png"))
+            return picture;
+    }
+    ADD_FAILURE() << "no intro picture " << name;
+    return manifest::kIntroPictures.front();
+}
+
+// The intro draws these over a picture behind them: the eruption over the
+// volcano, Kobi and his pistol over the landing site. Each leaves its
+// corners and much of its frame clear, and draws its subject solid.
+TEST_F(DrawnPicturesTest, IntroPicturesLaidOverOthersAreClearAroundTheirSubject) {
+    for (const char* name : {"vulkanutbrott", "landat_ledsen", "landat_arg", "landat_pistol"}) {
+        const manifest::Picture& picture = IntroPicture(name);
+        SCOPED_TRACE(picture.path);
+        const int w = picture.frameWidth, h = picture.frameHeight;
+        const std::vector<int> clear = SeeThrough(std::string(picture.path), w, h);
+        const auto at = [&](int x, int y) { return clear[size_t(y * w + x)]; };
+        for (const auto& [x, y] : {std::pair{3, 3}, {w - 4, 3}, {3, h - 4}, {w - 4, h - 4}})
+            EXPECT_EQ(at(x, y), 255) << x << "," << y;
+        const auto share = [&](auto test) {
+            return 100 * std::count_if(clear.begin(), clear.end(), test) / int(clear.size());
+        };
+        EXPECT_GE(share([](int c) { return c == 255; }), 30);
+        EXPECT_GE(share([](int c) { return c == 0; }), 10);
+    }
+}
+
+// The intro blinks one picture of a pair over the other, so the two show one
+// scene and differ only where something moves.
+TEST_F(DrawnPicturesTest, BlinkingIntroPairsDifferOnlyWhereSomethingMoves) {
+    for (const auto& [first, second] :
+         {std::pair{"halleri_1_1", "halleri_1_2"}, {"halleri_2_1", "halleri_2_2"}}) {
+        SCOPED_TRACE(first);
+        // The screen's height: as much as the game ever shows of them at once.
+        const int w = IntroPicture(first).frameWidth, h = 768;
+        const std::vector<DWORD> a =
+            DrawOver(std::string(IntroPicture(first).path), w, h, 0xFF000000);
+        const std::vector<DWORD> b =
+            DrawOver(std::string(IntroPicture(second).path), w, h, 0xFF000000);
+        int differing = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            differing += a[i] != b[i] ? 1 : 0;
+        EXPECT_GT(differing, 0);
+        EXPECT_LT(differing * 100, w * h * 15) << differing << " pixels differ";
     }
 }
 
