@@ -321,8 +321,11 @@ void Shaking(const Cell& cell) {
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 60}, 210, 22, kOutline);
     scenery::ShakeMarks(cr, {512, 560}, 470, 24, kOutline);
     scenery::Meadow(cr, {-20, 690, 1064, 100}, tones::kMeadow, 6, kOutline);
-    for (const double x : {160.0, 520.0, 860.0})
-        scenery::Crack(cr, {x, 705}, 60, kit::kTau / 4 * (x < 512 ? 1 : -1), 10, int(x), kOutline);
+    static constexpr Point kTumbling[] = {{230, 676}, {760, 668}, {600, 700}};
+    for (const Point& at : kTumbling) {
+        scenery::Boulder(cr, at, 24, at.x * 0.01, kOutline);
+        scenery::ShakeMarks(cr, at, 34, 10, kOutline * 0.6);
+    }
     scenery::Tree(cr, {70, 740}, 150, -0.18, false, kOutline);
     scenery::Tree(cr, {960, 745}, 140, 0.2, false, kOutline);
 }

@@ -1,6 +1,7 @@
 #include "tools/generator/groups/eruption/Scenery.h"
 
 #include <cmath>
+#include <utility>
 
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -194,22 +195,22 @@ void Crack(cairo_t* cr, Point start, double length, double angle, double width, 
     const Point across{along.y, -along.x};
     std::vector<Point> points;
     for (int i = 0; i <= 5; ++i) {
-        const double zig = (i % 2 == 0 ? 1 : -1) * length * 0.05 * (0.4 + Scatter(i, salt));
+        const double zig = (i % 2 == 0 ? 1 : -1) * length * 0.07 * (0.4 + Scatter(i, salt));
         points.push_back(start + along * (length * i / 5) + across * (i == 0 ? 0 : zig));
     }
     kit::Glow(cr, points[2], length * 0.6, tones::kLava.base, 0.3);
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const double t = double(i) / (points.size() - 1);
-        const double w = width * (1 - 0.7 * t);
-        kit::Capsule(cr, points[i], points[i + 1], w / 2 + outline / 2);
-        kit::PaintFlat(cr, kit::kOutline, 0);
-    }
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const double t = double(i) / (points.size() - 1);
-        kit::Capsule(cr, points[i], points[i + 1], width * (1 - 0.7 * t) / 2);
-        kit::PaintFlat(cr, tones::kLava.base, 0);
-        kit::Capsule(cr, points[i], points[i + 1], width * (1 - 0.7 * t) / 5);
-        kit::PaintFlat(cr, tones::kLava.highlight, 0);
+    // Dark edges, the glowing lava, its hot middle.
+    const std::pair<kit::Rgb, double> layers[] = {{kit::kOutline, width + 2 * outline},
+                                                  {tones::kLava.base, width},
+                                                  {tones::kLava.highlight, width * 0.35}};
+    const Point fork = points[2] + (along + across * 1.2) * (length * 0.25);
+    for (const auto& [colour, lineWidth] : layers) {
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (const Point& p : points)
+            cairo_line_to(cr, p.x, p.y);
+        cairo_move_to(cr, points[2].x, points[2].y);
+        cairo_line_to(cr, fork.x, fork.y);
+        kit::StrokePath(cr, colour, lineWidth);
     }
 }
 
