@@ -115,18 +115,14 @@ void Stream(cairo_t* cr, Point mouth, Point end, double phase) {
     }
 }
 
-void MouthPath(cairo_t* cr) {
-    kit::Ellipse(cr, kVolcano.crater, kVolcano.mouth, kVolcano.mouth * 0.3);
-}
-
 // Where the stream meets the lava: rings spreading from it and a crown of
 // splashed drops; once the poison has spread (reach 1) the whole crater
 // boils, bubbles swelling and bursting.
 void Splash(cairo_t* cr, Point at, double phase, double reach) {
     cairo_save(cr);
-    MouthPath(cr);
+    scenery::MouthPath(cr, kVolcano);
     cairo_clip(cr);
-    for (const double wave : {phase, phase + 0.5}) {
+    for (const double wave : {phase * 0.5, phase * 0.5 + 0.5}) {
         const double r = 30 + 110 * std::fmod(wave, 1.0);
         kit::Ellipse(cr, at, r, r * 0.3);
         kit::StrokePath(cr, kit::tones::kPoison.highlight, 6);

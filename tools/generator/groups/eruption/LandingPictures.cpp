@@ -145,10 +145,8 @@ void Pistol(const Cell& cell) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, 76, 12, 9, 0, kit::kTau / 2);
     };
-    triggerGuard();
-    kit::StrokePath(cr, kit::kOutline, line + 4);
-    triggerGuard();
-    kit::StrokePath(cr, kit::tones::kGunMetal.base, 4);
+    kit::StrokeLayers(cr, triggerGuard,
+                      {{kit::kOutline, line + 4}, {kit::tones::kGunMetal.base, 4}});
     kit::RoundedRect(cr, {4, -10, 44, 20}, 5);
     kit::PaintShape(cr, kit::tones::kGunMetal, line);
     kit::RoundedRect(cr, {34, -18, 74, 32}, 11);

@@ -1,7 +1,6 @@
 #include "tools/generator/groups/eruption/Scenery.h"
 
 #include <cmath>
-#include <utility>
 
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -130,6 +129,10 @@ void ConeShading(cairo_t* cr, const Volcano& v) {
 
 }  // namespace
 
+void MouthPath(cairo_t* cr, const Volcano& v) {
+    kit::Ellipse(cr, v.crater, v.mouth, v.mouth * 0.3);
+}
+
 void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
     ConePath(cr, v);
     cairo_path_t* cone = cairo_copy_path(cr);
@@ -145,24 +148,22 @@ void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
 
     // The mouth: the inner wall, the lava below its back edge, the front lip.
     const double depth = v.mouth * 0.3;
-    kit::Ellipse(cr, v.crater, v.mouth, depth);
+    MouthPath(cr, v);
     kit::PaintFlat(cr, tones::kVolcanoRock.shadow, outline);
     cairo_save(cr);
-    kit::Ellipse(cr, v.crater, v.mouth, depth);
+    MouthPath(cr, v);
     cairo_clip(cr);
     kit::Ellipse(cr, v.crater + Point{0, depth * 0.45}, v.mouth * 0.92, depth * 0.75);
     kit::PaintGlowing(cr, CraterLava(v), 0);
     cairo_restore(cr);
-    cairo_move_to(cr, v.crater.x - v.mouth, v.crater.y);
-    cairo_curve_to(cr, v.crater.x - v.mouth * 0.6, v.crater.y + depth * 1.35,
-                   v.crater.x + v.mouth * 0.6, v.crater.y + depth * 1.35, v.crater.x + v.mouth,
-                   v.crater.y);
-    kit::StrokePath(cr, tones::kVolcanoRock.highlight, outline * 1.6);
-    cairo_move_to(cr, v.crater.x - v.mouth, v.crater.y);
-    cairo_curve_to(cr, v.crater.x - v.mouth * 0.6, v.crater.y + depth * 1.35,
-                   v.crater.x + v.mouth * 0.6, v.crater.y + depth * 1.35, v.crater.x + v.mouth,
-                   v.crater.y);
-    kit::StrokePath(cr, kit::kOutline, outline);
+    const auto lip = [&] {
+        cairo_move_to(cr, v.crater.x - v.mouth, v.crater.y);
+        cairo_curve_to(cr, v.crater.x - v.mouth * 0.6, v.crater.y + depth * 1.35,
+                       v.crater.x + v.mouth * 0.6, v.crater.y + depth * 1.35, v.crater.x + v.mouth,
+                       v.crater.y);
+    };
+    kit::StrokeLayers(cr, lip,
+                      {{tones::kVolcanoRock.highlight, outline * 1.6}, {kit::kOutline, outline}});
 }
 
 void LavaRun(cairo_t* cr, const Volcano& v, double side, double length, double outline) {
@@ -199,19 +200,18 @@ void Crack(cairo_t* cr, Point start, double length, double angle, double width, 
         points.push_back(start + along * (length * i / 5) + across * (i == 0 ? 0 : zig));
     }
     kit::Glow(cr, points[2], length * 0.6, tones::kLava.base, 0.3);
-    // Dark edges, the glowing lava, its hot middle.
-    const std::pair<kit::Rgb, double> layers[] = {{kit::kOutline, width + 2 * outline},
-                                                  {tones::kLava.base, width},
-                                                  {tones::kLava.highlight, width * 0.35}};
     const Point fork = points[2] + (along + across * 1.2) * (length * 0.25);
-    for (const auto& [colour, lineWidth] : layers) {
+    const auto crack = [&] {
         cairo_move_to(cr, points[0].x, points[0].y);
         for (const Point& p : points)
             cairo_line_to(cr, p.x, p.y);
         cairo_move_to(cr, points[2].x, points[2].y);
         cairo_line_to(cr, fork.x, fork.y);
-        kit::StrokePath(cr, colour, lineWidth);
-    }
+    };
+    kit::StrokeLayers(cr, crack,
+                      {{kit::kOutline, width + 2 * outline},
+                       {tones::kLava.base, width},
+                       {tones::kLava.highlight, width * 0.35}});
 }
 
 void LavaBomb(cairo_t* cr, Point at, double size, Point heading, double outline) {
@@ -306,28 +306,15 @@ void PoisonPuddle(cairo_t* cr, Point c, double radiusX, double radiusY, double o
 }
 
 void ShakeMarks(cairo_t* cr, Point c, double radius, double spread, double outline) {
-    for (const double side : {-1.0, 1.0}) {
-        for (int k = 0; k < 3; ++k) {
-            const double r = radius + k * spread;
-            cairo_new_sub_path(cr);
-            if (side > 0)
-                cairo_arc(cr, c.x, c.y, r, -0.35, 0.35);
-            else
-                cairo_arc(cr, c.x, c.y, r, kit::kTau / 2 - 0.35, kit::kTau / 2 + 0.35);
+    const auto marks = [&] {
+        for (const double facing : {0.0, kit::kTau / 2}) {
+            for (int k = 0; k < 3; ++k) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, c.x, c.y, radius + k * spread, facing - 0.35, facing + 0.35);
+            }
         }
-    }
-    kit::StrokePath(cr, kit::kOutline, outline + 3);
-    for (const double side : {-1.0, 1.0}) {
-        for (int k = 0; k < 3; ++k) {
-            const double r = radius + k * spread;
-            cairo_new_sub_path(cr);
-            if (side > 0)
-                cairo_arc(cr, c.x, c.y, r, -0.35, 0.35);
-            else
-                cairo_arc(cr, c.x, c.y, r, kit::kTau / 2 - 0.35, kit::kTau / 2 + 0.35);
-        }
-    }
-    kit::StrokePath(cr, kit::kWhite, outline);
+    };
+    kit::StrokeLayers(cr, marks, {{kit::kOutline, outline + 3}, {kit::kWhite, outline}});
 }
 
 void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,

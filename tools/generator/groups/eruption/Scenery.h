@@ -57,6 +57,8 @@ struct Volcano {
 };
 // The cone with its ridges and the crater's rim; the lava in the mouth.
 void DrawVolcano(cairo_t* cr, const Volcano& volcano, double outline);
+// Adds the crater's mouth to the path, for clipping what lies in the lava.
+void MouthPath(cairo_t* cr, const Volcano& volcano);
 // The half width of the cone at height y.
 double FlankAt(const Volcano& volcano, double y);
 // A glowing stream running from the rim down the cone; side -1 (left) .. 1.
