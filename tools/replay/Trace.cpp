@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <type_traits>
 
 #include "app/Program.h"
 #include "hero/Player.h"
@@ -45,13 +46,16 @@ FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
 
 namespace {
 
+// Writes one JSON object on one line, value by value.
 class JsonWriter {
   public:
-    void Key(const char* name) {
+    template <typename T>
+    void Field(const char* key, const T& value) {
         Separate();
-        Quoted(name);
+        Quoted(key);
         text += ':';
         fresh = true;
+        Value(value);
     }
     void Begin(char bracket) {
         Separate();
@@ -62,25 +66,68 @@ class JsonWriter {
         text += bracket;
         fresh = false;
     }
-    void String(const std::string& value) {
+
+    void Value(const std::string& value) {
         Separate();
         Quoted(value);
     }
-    template <typename T>
-    void Number(T value) {
-        Separate();
-        char digits[32];
-        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        text.append(digits, end);
-    }
-    void Bool(bool value) {
+    void Value(bool value) {
         Separate();
         text += value ? "true" : "false";
     }
-    void Null() {
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    void Value(T value) {
         Separate();
-        text += "null";
+        char digits[32];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     }
+    template <typename T>
+    void Value(const std::optional<T>& value) {
+        if (value) {
+            Value(*value);
+        } else {
+            Separate();
+            text += "null";
+        }
+    }
+    template <typename T>
+    void Value(const std::vector<T>& values) {
+        Begin('[');
+        for (const T& value : values)
+            Value(value);
+        End(']');
+    }
+    void Value(const ObjectRecord& object) {
+        Begin('{');
+        Field("kind", object.kind);
+        Field("x", object.x);
+        Field("y", object.y);
+        Field("state", object.state);
+        End('}');
+    }
+    void Value(const HeroRecord& hero) {
+        Begin('{');
+        Field("x", hero.x);
+        Field("y", hero.y);
+        Field("vx", hero.vx);
+        Field("vy", hero.vy);
+        Field("state", hero.state);
+        Field("health", hero.health);
+        Field("airborne", hero.airborne);
+        Field("staggered", hero.staggered);
+        Field("immune", hero.immune);
+        Field("immuneUntil", hero.immuneUntil);
+        Field("landingCode", hero.landingCode);
+        End('}');
+    }
+    void Value(const MessageRecord& message) {
+        Begin('{');
+        Field("caption", message.caption);
+        Field("text", message.text);
+        End('}');
+    }
+
     std::string text;
 
   private:
@@ -108,84 +155,21 @@ class JsonWriter {
     bool fresh = true;
 };
 
-void WriteObjects(JsonWriter& json, const char* key, const std::vector<ObjectRecord>& objects) {
-    json.Key(key);
-    json.Begin('[');
-    for (const ObjectRecord& object : objects) {
-        json.Begin('{');
-        json.Key("kind");
-        json.String(object.kind);
-        json.Key("x");
-        json.Number(object.x);
-        json.Key("y");
-        json.Number(object.y);
-        json.Key("state");
-        json.Number(object.state);
-        json.End('}');
-    }
-    json.End(']');
-}
-
-void WriteHero(JsonWriter& json, const HeroRecord& hero) {
-    json.Begin('{');
-    const std::pair<const char*, double> numbers[] = {
-        {"x", hero.x}, {"y", hero.y}, {"vx", hero.vx}, {"vy", hero.vy}};
-    for (const auto& [key, value] : numbers) {
-        json.Key(key);
-        json.Number(value);
-    }
-    json.Key("state");
-    json.Number(hero.state);
-    json.Key("health");
-    json.Number(hero.health);
-    json.Key("airborne");
-    json.Bool(hero.airborne);
-    json.Key("staggered");
-    json.Bool(hero.staggered);
-    json.Key("immune");
-    json.Bool(hero.immune);
-    json.Key("immuneUntil");
-    json.Number(hero.immuneUntil);
-    json.Key("landingCode");
-    json.Number(hero.landingCode);
-    json.End('}');
-}
-
 }  // namespace
 
 std::string ToJson(const FrameRecord& record) {
     JsonWriter json;
     json.Begin('{');
-    json.Key("frame");
-    json.Number(record.frame);
-    json.Key("time");
-    json.Number(record.time);
-    json.Key("screen");
-    json.Number(record.screen);
-    json.Key("level");
-    record.level ? json.String(*record.level) : json.Null();
-    json.Key("hero");
-    record.hero ? WriteHero(json, *record.hero) : json.Null();
-    WriteObjects(json, "shots", record.shots);
-    WriteObjects(json, "monsters", record.monsters);
-    json.Key("introPhase");
-    record.introPhase ? json.Number(*record.introPhase) : json.Null();
-    json.Key("sounds");
-    json.Begin('[');
-    for (const std::string& sound : record.sounds)
-        json.String(sound);
-    json.End(']');
-    json.Key("messages");
-    json.Begin('[');
-    for (const MessageRecord& message : record.messages) {
-        json.Begin('{');
-        json.Key("caption");
-        json.String(message.caption);
-        json.Key("text");
-        json.String(message.text);
-        json.End('}');
-    }
-    json.End(']');
+    json.Field("frame", record.frame);
+    json.Field("time", record.time);
+    json.Field("screen", record.screen);
+    json.Field("level", record.level);
+    json.Field("hero", record.hero);
+    json.Field("shots", record.shots);
+    json.Field("monsters", record.monsters);
+    json.Field("introPhase", record.introPhase);
+    json.Field("sounds", record.sounds);
+    json.Field("messages", record.messages);
     json.End('}');
     return json.text;
 }
