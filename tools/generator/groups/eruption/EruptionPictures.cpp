@@ -461,11 +461,13 @@ void AfterTheEruption(const Cell& cell) {
     scenery::Tree(cr, {760, 480}, 150, 0.06, true, kOutline);
     scenery::Boulder(cr, {480, 505}, 26, 0.4, kOutline);
 
+    folk::FireMonster(cr, {700, 520}, 100, true, fire::FlamePose{0.4}, kOutline);
     folk::Calf(cr, {870, 575}, 130, true, Beast(0, 0), kOutline);
     folk::Jelly(cr, {620, 610}, 110, false, PoisonSlime(0.3), kOutline);
     folk::Calf(cr, {300, 660}, 210, false, Beast(0.4, 0.6), kOutline);
     folk::Jelly(cr, {820, 720}, 160, true, PoisonSlime(0.7), kOutline);
     folk::Jelly(cr, {140, 735}, 130, false, PoisonSlime(0.1), kOutline);
+    folk::FireMonster(cr, {520, 762}, 150, false, fire::FlamePose{0.8, 1, 2, 0.8}, kOutline);
     Ash(cr, {0, 0, 1024, 768}, 140);
 }
 

@@ -19,6 +19,9 @@ constexpr double kJellyFlat = kit::placement::kPoisonSlimeFlat.height;
 constexpr kit::Rect kBeastBox = kit::placement::kBeastStanding.FrameBox();
 // From the tip of the tail to the tip of the snout, in frame pixels.
 constexpr double kBeastLength = 64;
+constexpr kit::Rect kFireBox = kit::placement::kFire.FrameBox();
+// From the soles to the tallest flame tip, in frame pixels.
+constexpr double kFireHeight = 67;
 
 }  // namespace
 
@@ -32,6 +35,12 @@ void Calf(cairo_t* cr, Point feet, double length, bool facingLeft, const beast::
           double outline) {
     scenery::PlaceRig(cr, kBeastBox.BottomCentre(), feet, length / kBeastLength, facingLeft,
                       [&] { beast::DrawBeast(cr, pose, outline); });
+}
+
+void FireMonster(cairo_t* cr, Point feet, double height, bool facingLeft,
+                 const fire::FlamePose& pose, double outline) {
+    scenery::PlaceRig(cr, kFireBox.BottomCentre(), feet, height / kFireHeight, facingLeft,
+                      [&] { fire::DrawFlameCreature(cr, pose, outline); });
 }
 
 void Sweat(cairo_t* cr, Point at, double size, double outline) {

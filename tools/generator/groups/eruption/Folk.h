@@ -1,12 +1,13 @@
 // The creatures of Kobi's world as the intro's scenes show them, big: the
 // pink jellies and the lavender calves, and what the poison makes of them
-// (the poison slime, the galloping beast). They are the game's own rigs,
+// (the poison slime, the galloping beast, the fire monster). They are the game's own rigs,
 // placed and enlarged into scene pixels.
 #pragma once
 
 #include <cairo.h>
 
 #include "tools/generator/groups/beast/Beast.h"
+#include "tools/generator/groups/fire/FlameCreature.h"
 #include "tools/generator/groups/slime/Slime.h"
 #include "tools/generator/kit/Geometry.h"
 
@@ -18,6 +19,9 @@ void Jelly(cairo_t* cr, kit::Point feet, double width, bool facingLeft,
 // A calf or beast standing on feet, length pixels from tail to nose.
 void Calf(cairo_t* cr, kit::Point feet, double length, bool facingLeft,
           const beast::BeastPose& pose, double outline);
+// A fire monster standing on feet, height pixels tall.
+void FireMonster(cairo_t* cr, kit::Point feet, double height, bool facingLeft,
+                 const fire::FlamePose& pose, double outline);
 
 // A sweat drop flying off a frightened head.
 void Sweat(cairo_t* cr, kit::Point at, double size, double outline);
