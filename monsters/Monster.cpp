@@ -5,7 +5,10 @@
 #include <iterator>
 
 #include "assets/TextureContainer.h"
+#include "hero/EngineReads.h"
 #include "hero/Player.h"
+#include "hero/Projectile.h"
+#include "hero/SheetAnimation.h"
 #include "platform/hgeanim.h"
 #include "world/Camera.h"
 #include "world/Level.h"
@@ -36,8 +39,7 @@ void Monster::BuildAnimations(const std::vector<int>& sheets, float hotX, float 
                               const std::vector<BoxSpec>& boxSpecs) {
     for (int index : sheets) {
         const AnimationSheet& sheet = catalogue->Get(index);
-        auto* animation = new hgeAnimation(sheet.texture, sheet.frameCount, float(sheet.fps), 0, 0,
-                                           float(sheet.frameWidth), float(sheet.frameHeight));
+        hgeAnimation* animation = NewAnimation(sheet, float(sheet.fps));
         animation->SetHotSpot(hotX, hotY);
         animation->Play();
         animations.push_back(animation);
@@ -78,4 +80,96 @@ void Monster::Draw() {
     const Camera camera =
         CameraFor(std::trunc(hero->x), std::trunc(hero->y), level->width, level->height);
     animations[size_t(state)]->Render(float(x - camera.x), float(y - camera.y + 128 + 1));
+}
+
+int Monster::FrameOf(int animation) const {
+    return animations[size_t(animation)]->GetFrame();
+}
+
+bool OnLastFrame(const hgeAnimation& animation) {
+    return animation.GetFrame() == animation.GetFrames() - 1;
+}
+
+bool Monster::OnLastFrame(int animation) const {
+    return ::OnLastFrame(*animations[size_t(animation)]);
+}
+
+void Monster::AdvanceAnimation() {
+    animations[size_t(state)]->Update(FrameDelta());
+}
+
+void Monster::FlipAll(bool horizontally, bool vertically) {
+    for (hgeAnimation* animation : animations)
+        animation->SetFlip(horizontally, vertically);
+}
+
+bool Monster::HitByHeroShot() {
+    for (size_t itAmmo = 0; itAmmo < shots->size(); ++itAmmo) {
+        Projectile& shot = *(*shots)[itAmmo];
+        if (!shot.hurtsMonsters)
+            continue;
+        if (shot.Left() >= Right() || shot.Right() <= Left() || shot.Top() >= Bottom() ||
+            shot.Bottom() <= Top())
+            continue;
+        if (typeCode == MonsterCode::Climber) {
+            // Sent back toward smaller x from where it is, at its own speed.
+            shot.travelled = 0;
+            shot.dirX = -9;
+            shot.dirY = 0;
+            shot.startX = shot.x;
+            shot.startY = shot.y;
+        } else {
+            lastHitDamage = shot.damage;
+            shot.state = shot.impactState;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Monster::SolidInRow(int probeX, int probeY, int& row) {
+    const HitBox& frame = boxes[1];
+    const int px = probeX - frame.frameWidth / 2;
+    const int py = probeY - frame.frameHeight / 2;
+    row = py / 32;
+    for (int start = px - px % 32, column = start / 32; start <= px + boxes[state].width;
+         start += 32, ++column) {
+        if (level->IsSolid(column, row))
+            return true;
+    }
+    return false;
+}
+
+void Monster::FaceDirection(Axis axis) {
+    FlipAll(axis == Axis::X && direction, axis == Axis::Y && direction);
+    state = 1;
+}
+
+void Monster::Patrol(double speed, float pause, Axis axis) {
+    double& position = axis == Axis::X ? x : y;
+    const double start = axis == Axis::X ? startX : startY;
+    const double step = speed * FrameDelta();
+    bool atEnd;
+    if (direction) {
+        position -= step;
+        atEnd = position < start;
+        if (atEnd)
+            position = start;
+    } else {
+        position += step;
+        atEnd = position > turn;
+        if (atEnd)
+            position = turn;
+    }
+    if (atEnd) {
+        direction = !direction;
+        animations[1]->SetFrame(0);
+        timer = EngineTime() + pause;
+        state = 0;
+    }
+}
+
+void Monster::HurtHero(int side) {
+    if (EngineTime() > hero->immuneUntil)
+        hero->TakeHit(side, kHurtImmunity, kHurtDamage, Right());
 }

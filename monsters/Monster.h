@@ -13,8 +13,36 @@ class Projectile;
 class hgeAnimation;
 struct TextureContainer;
 
+// What a monster is, as the hit test and the water monster tell them apart.
+// The galloping beast and the tower share a code.
+namespace MonsterCode {
+enum : int {
+    Beast = 1,
+    Poison = 2,
+    Water = 3,
+    Fire = 4,
+    Bounce = 5,
+    Climber = 6,
+    Heart = 8,
+    Goal = 9
+};
+}  // namespace MonsterCode
+
+// A box's offsets from its owner's position and its size; the frame size
+// comes from the animation it belongs to.
+struct BoxSpec {
+    int left, top, width, height;
+};
+
+// Its current frame is its last, frame count - 1.
+bool OnLastFrame(const hgeAnimation& animation);
+
 class Monster {
   public:
+    // Every contact that hurts, a monster's or a monster's shot's.
+    static constexpr float kHurtImmunity = 3.0f;
+    static constexpr int kHurtDamage = 1;
+
     // turn in tiles; kinds without a turn pass their column.
     Monster(int column, int row, int turn, Player* hero, int typeCode, int state);
     virtual ~Monster();
@@ -39,11 +67,26 @@ class Monster {
     int Bottom() const;
     void SetTop(double v);
 
+    // Is the monster hit by a hero's shot this frame? Only the first shot in
+    // list order whose box overlaps strictly counts; it plays its impact, or,
+    // for the climber, is sent back toward smaller x.
     bool HitByHeroShot();
+    // Any solid cell in the probe's row, across the current box's width? The
+    // probe is measured from the centre of animation 1's frame; cells outside
+    // the grid are free.
     bool SolidInRow(int probeX, int probeY, int& row);
-    void FaceDirection(bool flipVertically = false);
-    void Patrol(double speed, float pause, bool vertical = false);
+
+    // The walkers patrol along x, the climber along y.
+    enum class Axis { X, Y };
+    // The waiting state's step: face the heading, then move on (state 1).
+    void FaceDirection(Axis axis);
+    // The moving state's step: go back and forth between the start and the
+    // turn, pausing at each end.
+    void Patrol(double speed, float pause, Axis axis);
+    // Hurts the hero unless he is still immune.
     void HurtHero(int side);
+    // Mirrors every animation's picture; hot spots and boxes stay.
+    void FlipAll(bool horizontally, bool vertically);
 
     double x, y;
     float fallSpeed = 0;
@@ -67,9 +110,11 @@ class Monster {
   protected:
     // Builds one animation per catalogue index at the sheet's own rate, sets
     // every hot spot, starts them all, and fills the boxes, one per animation.
-    struct BoxSpec {
-        int left, top, width, height;
-    };
     void BuildAnimations(const std::vector<int>& sheets, float hotX, float hotY,
                          const std::vector<BoxSpec>& boxSpecs);
+    int FrameOf(int animation) const;
+    bool OnLastFrame(int animation) const;
+    // Advances the current state's animation by the frame's time step; the
+    // others stand still.
+    void AdvanceAnimation();
 };

@@ -85,6 +85,5 @@ inline constexpr std::array<Placement, 52> kPlacements{{
     {PlacedKind::HeartPickup, 8, 17, std::nullopt},
 }};
 
-// A new object for one row of the table, built with the hero; null for a kind
-// that the game cannot build yet.
+// A new object for one row of the table, built with the hero.
 Monster* CreatePlacedObject(const Placement& placement, Player* hero);

@@ -8,6 +8,7 @@
 #include "assets/AssetManifest.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
+#include "monsters/Monster.h"
 #include "platform/headless.h"
 #include "tests/hero/FixtureMap.h"
 #include "tests/support/PlayFixture.h"
@@ -54,6 +55,15 @@ class GameTest : public ::testing::Test {
     GameTest() { data.WriteLevel("level01", FixtureMap().Level()); }
     ~GameTest() override { game.UnloadLevel(); }
 
+    // The level without its placed objects, whose poison slimes would throw
+    // puddles into the shot list.
+    void LoadLevelWithoutMonsters() {
+        game.LoadLevel("level01");
+        for (Monster* monster : game.level.monsters)
+            delete monster;
+        game.level.monsters.clear();
+    }
+
     // Game::Update in as many frames, with their results.
     std::vector<int> UpdateFrames(int count) {
         std::vector<int> results;
@@ -80,7 +90,7 @@ class GameTest : public ::testing::Test {
 };
 
 TEST_F(GameTest, TheShotWalkTakesOutFinishedShotsAndUpdatesTheOneMovingIntoTheirPlace) {
-    game.LoadLevel("level01");
+    LoadLevelWithoutMonsters();
     std::vector<std::string> log;
     LoggingShot* first = new LoggingShot(log, "first", false);
     LoggingShot* third = new LoggingShot(log, "third", false);
@@ -91,7 +101,7 @@ TEST_F(GameTest, TheShotWalkTakesOutFinishedShotsAndUpdatesTheOneMovingIntoTheir
 }
 
 TEST_F(GameTest, ShotsFiredDuringTheWalkJoinItAtTheEnd) {
-    game.LoadLevel("level01");
+    LoadLevelWithoutMonsters();
     std::vector<std::string> log;
     game.shots = {new LoggingShot(log, "a", true, &game.shots), new LoggingShot(log, "b", false)};
     UpdateFrames(1);

@@ -6,6 +6,7 @@
 #include "assets/AssetManifest.h"
 #include "assets/TextureContainer.h"
 #include "hero/Player.h"
+#include "hero/Projectile.h"
 #include "monsters/Monster.h"
 #include "platform/headless.h"
 #include "platform/hgeanim.h"
@@ -42,6 +43,9 @@ class LevelMonstersTest : public LevelTest {
   protected:
     LevelMonstersTest() { level.hero = &hero; }
     ~LevelMonstersTest() override {
+        // The placed poison slimes leave their puddles here.
+        for (Projectile* shot : shots)
+            delete shot;
         level.Clear();
         catalogue.FreeTextures();
     }

@@ -1,0 +1,11 @@
+// The galloping beast.
+#pragma once
+
+#include "monsters/BeastMonster.h"
+
+class AcdcMonster : public BeastMonster {
+  public:
+    AcdcMonster(int column, int row, int turn, Player* hero);
+
+    const char* KindName() const override { return "AcdcMonster"; }
+};

@@ -1,0 +1,11 @@
+// The tower: the galloping beast's creature in a tall costume.
+#pragma once
+
+#include "monsters/BeastMonster.h"
+
+class TowerMonster : public BeastMonster {
+  public:
+    TowerMonster(int column, int row, int turn, Player* hero);
+
+    const char* KindName() const override { return "TowerMonster"; }
+};
