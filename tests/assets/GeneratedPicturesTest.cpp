@@ -3,10 +3,7 @@
 // drawn where its collision box says.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "assets/AssetManifest.h"
@@ -150,6 +147,60 @@ TEST_F(DrawnPicturesTest, EverySheetHasATransparentBackground) {
     }
 }
 
+// An intro picture by its file's name without ".png".
+const manifest::Picture& IntroPictureNamed(const std::string& name) {
+    for (const manifest::Picture& picture : manifest::kIntroPictures) {
+        const std::string path(picture.path);
+        if (path.ends_with("\\" + name + ".png"))
+            return picture;
+    }
+    ADD_FAILURE() << "no intro picture " << name;
+    return manifest::kIntroPictures.front();
+}
+
+// The intro draws these over a picture behind them: the eruption over the
+// volcano, Kobi and his pistol over the landing site. Each leaves its
+// corners and much of its frame clear, and draws its subject solid.
+TEST_F(DrawnPicturesTest, IntroPicturesLaidOverOthersAreClearAroundTheirSubject) {
+    for (const char* name : {"vulkanutbrott", "landat_ledsen", "landat_arg", "landat_pistol"}) {
+        const manifest::Picture& picture = IntroPictureNamed(name);
+        SCOPED_TRACE(picture.path);
+        const int w = picture.frameWidth, h = picture.frameHeight;
+        const std::vector<int> clear = SeeThrough(std::string(picture.path), w, h);
+        for (const int y : {3, h - 4}) {
+            for (const int x : {3, w - 4})
+                EXPECT_EQ(clear[size_t(y * w + x)], 255) << x << "," << y;
+        }
+        int seeThrough = 0, solid = 0;
+        for (const int c : clear) {
+            seeThrough += c == 255 ? 1 : 0;
+            solid += c == 0 ? 1 : 0;
+        }
+        EXPECT_GE(seeThrough * 100, w * h * 30) << seeThrough << " clear pixels";
+        EXPECT_GE(solid * 100, w * h * 10) << solid << " solid pixels";
+    }
+}
+
+// The intro blinks one picture of a pair over the other, so the two show one
+// scene and differ only where something moves.
+TEST_F(DrawnPicturesTest, BlinkingIntroPairsDifferOnlyWhereSomethingMoves) {
+    const char* const pairs[][2] = {{"halleri_1_1", "halleri_1_2"}, {"halleri_2_1", "halleri_2_2"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        // The screen's height: as much as the game ever shows of them at once.
+        const int w = IntroPictureNamed(pair[0]).frameWidth, h = 768;
+        const std::vector<DWORD> first =
+            DrawOver(std::string(IntroPictureNamed(pair[0]).path), w, h, 0xFF000000);
+        const std::vector<DWORD> second =
+            DrawOver(std::string(IntroPictureNamed(pair[1]).path), w, h, 0xFF000000);
+        int differing = 0;
+        for (size_t i = 0; i < first.size(); ++i)
+            differing += first[i] != second[i] ? 1 : 0;
+        EXPECT_GT(differing, 0);
+        EXPECT_LT(differing * 100, w * h * 15) << differing << " pixels differ";
+    }
+}
+
 // They are laid over the world: a translucent band behind the lettering, the
 // rest left clear so the frozen world shows.
 TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
@@ -163,55 +214,6 @@ TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
         const int band = at(10, picture.frameHeight / 2);
         EXPECT_GT(band, 0);
         EXPECT_LT(band, 255);
-    }
-}
-
-const manifest::Picture& IntroPicture(std::string_view name) {
-    for (const manifest::Picture& picture : manifest::kIntroPictures) {
-        if (std::string_view(picture.path).ends_with("\\" + std::string(name) + ".png"))
-            return picture;
-    }
-    ADD_FAILURE() << "no intro picture " << name;
-    return manifest::kIntroPictures.front();
-}
-
-// The intro draws these over a picture behind them: the eruption over the
-// volcano, Kobi and his pistol over the landing site. Each leaves its
-// corners and much of its frame clear, and draws its subject solid.
-TEST_F(DrawnPicturesTest, IntroPicturesLaidOverOthersAreClearAroundTheirSubject) {
-    for (const char* name : {"vulkanutbrott", "landat_ledsen", "landat_arg", "landat_pistol"}) {
-        const manifest::Picture& picture = IntroPicture(name);
-        SCOPED_TRACE(picture.path);
-        const int w = picture.frameWidth, h = picture.frameHeight;
-        const std::vector<int> clear = SeeThrough(std::string(picture.path), w, h);
-        const auto at = [&](int x, int y) { return clear[size_t(y * w + x)]; };
-        for (const auto& [x, y] : {std::pair{3, 3}, {w - 4, 3}, {3, h - 4}, {w - 4, h - 4}})
-            EXPECT_EQ(at(x, y), 255) << x << "," << y;
-        const auto share = [&](auto test) {
-            return 100 * std::count_if(clear.begin(), clear.end(), test) / int(clear.size());
-        };
-        EXPECT_GE(share([](int c) { return c == 255; }), 30);
-        EXPECT_GE(share([](int c) { return c == 0; }), 10);
-    }
-}
-
-// The intro blinks one picture of a pair over the other, so the two show one
-// scene and differ only where something moves.
-TEST_F(DrawnPicturesTest, BlinkingIntroPairsDifferOnlyWhereSomethingMoves) {
-    for (const auto& [first, second] :
-         {std::pair{"halleri_1_1", "halleri_1_2"}, {"halleri_2_1", "halleri_2_2"}}) {
-        SCOPED_TRACE(first);
-        // The screen's height: as much as the game ever shows of them at once.
-        const int w = IntroPicture(first).frameWidth, h = 768;
-        const std::vector<DWORD> a =
-            DrawOver(std::string(IntroPicture(first).path), w, h, 0xFF000000);
-        const std::vector<DWORD> b =
-            DrawOver(std::string(IntroPicture(second).path), w, h, 0xFF000000);
-        int differing = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            differing += a[i] != b[i] ? 1 : 0;
-        EXPECT_GT(differing, 0);
-        EXPECT_LT(differing * 100, w * h * 15) << differing << " pixels differ";
     }
 }
 
