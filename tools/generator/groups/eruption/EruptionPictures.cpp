@@ -25,8 +25,9 @@ namespace pour {
 
 constexpr Volcano kVolcano{{512, 612}, 190, 1024, 0.9, 0};
 constexpr kit::Tone kGlass = kit::MakeTone(0xbfe0ea, 0x8ab0c4, 0xffffff);
-constexpr kit::Tone kSleeve = kit::MakeTone(0x4a2a66, 0x311a48, 0x6e4a8e);
-constexpr kit::Tone kGlove = kit::MakeTone(0x7c3a8c, 0x56246a, 0xa862b8);
+// The villain's red cloak and grey-lilac paw, as the lair shows him.
+constexpr kit::Tone kSleeve = kit::MakeTone(0xc0304a, 0x84203a, 0xf0607a);
+constexpr kit::Tone kPaw = kit::MakeTone(0xa89cc8, 0x786c9e, 0xd4ccec);
 constexpr Point kFlask{640, 118};
 
 // The two moments: the flask tipped a little further at the second, the
@@ -50,8 +51,8 @@ void FlaskPath(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-// A round-bellied flask of poison, turned mouth down, in a gloved hand that
-// reaches in from the top right.
+// A round-bellied flask of poison, turned mouth down, in the villain's paw
+// reaching in from the top right.
 void Flask(cairo_t* cr, double tilt) {
     cairo_save(cr);
     cairo_translate(cr, kFlask.x, kFlask.y);
@@ -75,15 +76,17 @@ void Flask(cairo_t* cr, double tilt) {
     kit::StrokePath(cr, kit::kWhite, 7, 0.8);
     cairo_restore(cr);
 
-    kit::Capsule(cr, {1120, -80}, kFlask + Point{70, -30}, 44);
+    kit::Taper(cr, {1120, -90}, kFlask + Point{78, -34}, 58, 40);
     kit::PaintShape(cr, kSleeve, kOutline);
-    kit::Bumpy(cr, kFlask + Point{52, -28}, 46, 40, 6, 0.1, 0.2);
-    kit::PaintShape(cr, kGlove, kOutline);
-    for (const double k : {0.0, 1.0, 2.0}) {
-        const Point knuckle = kFlask + Point{30 - 16 * k, -50 + 26 * k};
-        kit::Capsule(cr, knuckle, knuckle + Point{-34, 6 + 6 * k}, 13);
-        kit::PaintShape(cr, kGlove, kOutline);
+    // Three claws hooked over the flask, then the palm.
+    const Point palm = kFlask + Point{52, -30};
+    for (const double a : {2.2, 2.62, 3.05}) {
+        const Point reach{std::cos(a), std::sin(a)};
+        kit::Teardrop(cr, palm + reach * 30, 15, palm + reach * 88);
+        kit::PaintShape(cr, kPaw, kOutline);
     }
+    kit::Circle(cr, palm, 44);
+    kit::PaintShape(cr, kPaw, kOutline);
 }
 
 // The stream curving out of the mouth and falling straight into the crater,

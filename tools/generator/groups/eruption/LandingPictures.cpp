@@ -19,30 +19,47 @@ namespace tones = scenery::tones;
 
 constexpr double kOutline = 4;
 
-// Kobi's rocket, landed: a round-nosed hull on three legs, fins, a porthole.
+// Kobi's rocket, landed on its tail: the cream hull of the flights with its
+// orange nose, band and fins, and its portholes.
 void Rocket(cairo_t* cr, Point foot, double height) {
-    constexpr kit::Tone kHull = kit::MakeTone(0xe8e4f0, 0xb0aac4, 0xffffff);
+    constexpr kit::Tone kHull = kit::MakeTone(0xf4ecd8, 0xc8b896, 0xffffff);
+    const kit::Tone& trim = kit::tones::kFur;
     const double w = height * 0.34;
     const Point top = foot + Point{0, -height};
     for (const double side : {-1.0, 1.0}) {
-        kit::Polygon(cr, {foot + Point{side * w * 0.45, -height * 0.42},
-                          foot + Point{side * w * 1.05, -height * 0.02},
-                          foot + Point{side * w * 0.55, -height * 0.12}});
-        kit::PaintShape(cr, kit::tones::kHeart, kOutline);
+        kit::SmoothClosed(
+            cr, {foot + Point{side * w * 0.4, -height * 0.45},
+                 foot + Point{side * w * 1.0, -height * 0.12}, foot + Point{side * w * 0.95, 0},
+                 foot + Point{side * w * 0.45, -height * 0.1}});
+        kit::PaintShape(cr, trim, kOutline);
     }
+    kit::Polygon(cr,
+                 {foot + Point{-w * 0.16, -height * 0.12}, foot + Point{w * 0.16, -height * 0.12},
+                  foot + Point{w * 0.1, 0}, foot + Point{-w * 0.1, 0}});
+    kit::PaintShape(cr, kit::tones::kGunMetal, kOutline);
     kit::SmoothClosed(
         cr, {top, top + Point{w * 0.42, height * 0.25}, foot + Point{w * 0.5, -height * 0.12},
              foot + Point{0, -height * 0.08}, foot + Point{-w * 0.5, -height * 0.12},
              top + Point{-w * 0.42, height * 0.25}});
+    cairo_path_t* hull = cairo_copy_path(cr);
     kit::PaintShape(cr, kHull, kOutline);
-    kit::Circle(cr, top + Point{0, height * 0.38}, w * 0.22);
-    kit::PaintShape(cr, kit::tones::kGunBody, kOutline);
-    kit::Polygon(cr,
-                 {foot + Point{-w * 0.12, -height * 0.12}, foot + Point{w * 0.12, -height * 0.12},
-                  foot + Point{w * 0.06, 0}, foot + Point{-w * 0.06, 0}});
-    kit::PaintShape(cr, kit::tones::kGunMetal, kOutline);
-    scenery::SmokePuff(cr, foot + Point{-w * 0.7, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
-    scenery::SmokePuff(cr, foot + Point{w * 0.8, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
+    cairo_save(cr);
+    cairo_append_path(cr, hull);
+    cairo_clip(cr);
+    kit::Circle(cr, top + Point{0, -height * 0.06}, height * 0.18);
+    kit::PaintShape(cr, trim, kOutline);
+    cairo_rectangle(cr, foot.x - w, foot.y - height * 0.36, 2 * w, height * 0.05);
+    kit::PaintShape(cr, trim, kOutline);
+    cairo_restore(cr);
+    cairo_append_path(cr, hull);
+    kit::StrokePath(cr, kit::kOutline, kOutline);
+    cairo_path_destroy(hull);
+    for (const double y : {0.42, 0.58}) {
+        kit::Circle(cr, top + Point{0, height * y}, w * (y < 0.5 ? 0.2 : 0.1));
+        kit::PaintShape(cr, kit::tones::kWater, kOutline);
+    }
+    scenery::SmokePuff(cr, foot + Point{-w * 0.8, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
+    scenery::SmokePuff(cr, foot + Point{w * 0.9, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
 }
 
 // The landing site: grey land under an ashen sky, the poisoned volcano
