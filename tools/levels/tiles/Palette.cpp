@@ -1,0 +1,49 @@
+#include "tools/levels/tiles/Palette.h"
+
+namespace {
+
+using kit::Hex;
+
+// Earth with grass, stone slabs and wooden bridges in a forest cave.
+constexpr Palette kForest{
+    {Hex(0x5a3b2a), Hex(0x432a1e), Hex(0x6f4d37)},
+    {Hex(0x3e7b3b), Hex(0x2c5a2f), Hex(0x62a04a)},
+    Hex(0x2f1f17),
+    {Hex(0x676577), Hex(0x4d4b5c), Hex(0x8a889a)},
+    {Hex(0x8b5a33), Hex(0x6a4224), Hex(0xa87546)},
+    Hex(0xc9a66b),
+    {Hex(0x2a2232), Hex(0x221b29), Hex(0x342b3e)},
+    {Hex(0x1b2b2d), Hex(0x132022), Hex(0x21382f)},
+    {Hex(0x3e7b3b), Hex(0x2c5a2f), Hex(0x62a04a)},
+    Hex(0xe0b04a),
+    {Hex(0x3a7bbf), Hex(0x2a5a94), Hex(0x8fc8ee)},
+    {Hex(0x9a6fe0), Hex(0x6a45a8), Hex(0xd2b8ff)},
+    {Hex(0xb8d84e), Hex(0x5f8a2e), Hex(0xfff2b0)},
+    {Hex(0xff7a1f), Hex(0xc2410f), Hex(0xffd24a)},
+    false,
+};
+
+// Slate rock with frost moss and glowing crystals in a deep blue cave.
+constexpr Palette kCrystal{
+    {Hex(0x354463), Hex(0x28344d), Hex(0x46587e)},
+    {Hex(0x3a8c8a), Hex(0x2a6766), Hex(0x6cc7b8)},
+    Hex(0x8fd6e8),
+    {Hex(0x55607a), Hex(0x3e475c), Hex(0x74809c)},
+    {Hex(0x6e5a4c), Hex(0x54443a), Hex(0x8a7464)},
+    Hex(0xb8a890),
+    {Hex(0x161c2f), Hex(0x11162a), Hex(0x1f2843)},
+    {Hex(0x161c2f), Hex(0x11162a), Hex(0x2b4f80)},
+    {Hex(0x3aa6b0), Hex(0x267780), Hex(0x8ee8e8)},
+    Hex(0xf0a8e0),
+    {Hex(0x2f6fb0), Hex(0x22528a), Hex(0x9fe0ff)},
+    {Hex(0x5fd3e6), Hex(0x2f8aa8), Hex(0xd6fbff)},
+    {Hex(0xc46be0), Hex(0x6a3a9a), Hex(0xf4c8ff)},
+    {Hex(0xff6a2a), Hex(0xb8380f), Hex(0xffc04a)},
+    true,
+};
+
+}  // namespace
+
+const Palette& PaletteFor(Theme theme) {
+    return theme == Theme::Forest ? kForest : kCrystal;
+}
