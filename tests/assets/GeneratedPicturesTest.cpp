@@ -54,20 +54,26 @@ TEST_F(GeneratedPicturesTest, EveryCatalogueSheetHasTheGamesLayout) {
     }
 }
 
+// A picture of a list by its file's name without ".png".
+const manifest::Picture& PictureNamed(std::span<const manifest::Picture> pictures,
+                                      const std::string& name) {
+    for (const manifest::Picture& picture : pictures) {
+        if (std::string(picture.path).ends_with("\\" + name + ".png"))
+            return picture;
+    }
+    ADD_FAILURE() << "no picture " << name;
+    return pictures.front();
+}
+
 // The pictures loaded by file name, by the screen that loads them.
 struct PictureList {
     const char* screen;
     std::span<const manifest::Picture> pictures;
 };
-constexpr std::span<const manifest::Picture> kIntro = manifest::kIntroPictures;
 constexpr PictureList kPictureLists[] = {
     {"HUD", manifest::kHudPictures},
     {"menu", manifest::kMenuPictures},
-    // The intro's opening scenes, up to the poison being mixed, and the
-    // pictures it shows throughout; the scenes of the eruption, which lie
-    // between them in the table, are not drawn yet.
-    {"intro", kIntro.first(12)},
-    {"intro", kIntro.last(1)},
+    {"intro", manifest::kIntroPictures},
 };
 
 TEST_F(GeneratedPicturesTest, EveryHudMenuAndIntroPictureHasTheGamesLayout) {
@@ -168,23 +174,12 @@ TEST_F(DrawnPicturesTest, EverySheetHasATransparentBackground) {
     }
 }
 
-// An intro picture by its file's name without ".png".
-const manifest::Picture& IntroPictureNamed(const std::string& name) {
-    for (const manifest::Picture& picture : manifest::kIntroPictures) {
-        const std::string path(picture.path);
-        if (path.ends_with("\\" + name + ".png"))
-            return picture;
-    }
-    ADD_FAILURE() << "no intro picture " << name;
-    return manifest::kIntroPictures.front();
-}
-
 // The intro draws these over a picture behind them: the eruption over the
 // volcano, Kobi and his pistol over the landing site. Each leaves its
 // corners and much of its frame clear, and draws its subject solid.
 TEST_F(DrawnPicturesTest, IntroPicturesLaidOverOthersAreClearAroundTheirSubject) {
     for (const char* name : {"vulkanutbrott", "landat_ledsen", "landat_arg", "landat_pistol"}) {
-        const manifest::Picture& picture = IntroPictureNamed(name);
+        const manifest::Picture& picture = PictureNamed(manifest::kIntroPictures, name);
         SCOPED_TRACE(picture.path);
         const int w = picture.frameWidth, h = picture.frameHeight;
         const std::vector<int> clear = SeeThrough(std::string(picture.path), w, h);
@@ -209,11 +204,11 @@ TEST_F(DrawnPicturesTest, BlinkingIntroPairsDifferOnlyWhereSomethingMoves) {
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair[0]);
         // The screen's height: as much as the game ever shows of them at once.
-        const int w = IntroPictureNamed(pair[0]).frameWidth, h = 768;
-        const std::vector<DWORD> first =
-            DrawOver(std::string(IntroPictureNamed(pair[0]).path), w, h, 0xFF000000);
-        const std::vector<DWORD> second =
-            DrawOver(std::string(IntroPictureNamed(pair[1]).path), w, h, 0xFF000000);
+        const int w = PictureNamed(manifest::kIntroPictures, pair[0]).frameWidth, h = 768;
+        const std::vector<DWORD> first = DrawOver(
+            std::string(PictureNamed(manifest::kIntroPictures, pair[0]).path), w, h, 0xFF000000);
+        const std::vector<DWORD> second = DrawOver(
+            std::string(PictureNamed(manifest::kIntroPictures, pair[1]).path), w, h, 0xFF000000);
         int differing = 0;
         for (size_t i = 0; i < first.size(); ++i)
             differing += first[i] != second[i] ? 1 : 0;
@@ -238,32 +233,23 @@ TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
     }
 }
 
-const manifest::Picture& Find(std::span<const manifest::Picture> pictures, std::string_view file) {
-    for (const manifest::Picture& picture : pictures) {
-        if (picture.path.ends_with(file))
-            return picture;
-    }
-    ADD_FAILURE() << "no picture " << file;
-    return pictures.front();
-}
-
 // The game counts an item as hovered inside these boxes, in the item's own
 // frame (bounds inclusive); what the player sees as the item must be there.
 struct ItemBox {
-    std::string_view file;
+    const char* file;
     int left, right, top, bottom;
 };
 constexpr ItemBox kItemBoxes[] = {
-    {"start_tiled_ny.png", 10, 140, 11, 35},
-    {"credits_tiled_ny.png", 0, 212, 0, 48},
-    {"help_tiled_ny.png", 0, 128, 0, 64},
-    {"quit_tiled.png", 10, 110, 5, 35},
+    {"start_tiled_ny", 10, 140, 11, 35},
+    {"credits_tiled_ny", 0, 212, 0, 48},
+    {"help_tiled_ny", 0, 128, 0, 64},
+    {"quit_tiled", 10, 110, 5, 35},
 };
 
 TEST_F(DrawnPicturesTest, EachMenuItemsLettersLieInItsHoverBox) {
     for (const ItemBox& item : kItemBoxes) {
         SCOPED_TRACE(item.file);
-        const manifest::Picture& picture = Find(manifest::kMenuPictures, item.file);
+        const manifest::Picture& picture = PictureNamed(manifest::kMenuPictures, item.file);
         const std::vector<int> clear =
             SeeThrough(std::string(picture.path), picture.frameWidth, picture.frameHeight);
         int solid = 0, inBox = 0, left = picture.frameWidth, right = 0;
@@ -285,7 +271,7 @@ TEST_F(DrawnPicturesTest, EachMenuItemsLettersLieInItsHoverBox) {
 
 // The game puts the pointer picture's top-left corner on the mouse position.
 TEST_F(DrawnPicturesTest, ThePointersTipIsItsTopLeftPixel) {
-    const manifest::Picture& pointer = Find(manifest::kMenuPictures, "pil.png");
+    const manifest::Picture& pointer = PictureNamed(manifest::kMenuPictures, "pil");
     const std::vector<int> clear =
         SeeThrough(std::string(pointer.path), pointer.frameWidth, pointer.frameHeight);
     const auto at = [&](int x, int y) { return clear[size_t(y * pointer.frameWidth + x)]; };
@@ -298,9 +284,9 @@ TEST_F(DrawnPicturesTest, ThePointersTipIsItsTopLeftPixel) {
 // The bars, and the fader the intro stretches over the whole screen, hide
 // everything behind them.
 TEST_F(DrawnPicturesTest, TheBarsAndTheFaderArePlainOpaqueBlack) {
-    for (const manifest::Picture& picture : {Find(manifest::kMenuPictures, "\\svart.png"),
-                                             Find(manifest::kIntroPictures, "\\svart.png"),
-                                             Find(manifest::kIntroPictures, "\\svart2.png")}) {
+    for (const manifest::Picture& picture : {PictureNamed(manifest::kMenuPictures, "svart"),
+                                             PictureNamed(manifest::kIntroPictures, "svart"),
+                                             PictureNamed(manifest::kIntroPictures, "svart2")}) {
         SCOPED_TRACE(picture.path);
         const std::vector<DWORD> pixels = DrawOver(std::string(picture.path), picture.frameWidth,
                                                    picture.frameHeight, 0xFFFFFFFF);

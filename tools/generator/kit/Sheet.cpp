@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -103,14 +102,9 @@ int WriteAll(const std::vector<Job>& jobs, const std::filesystem::path& folder,
 
 }  // namespace
 
-const manifest::Picture& IntroPicture(std::string_view name) {
-    const std::string path = "GameImages\\Intro\\" + std::string(name) + ".png";
-    for (const manifest::Picture& picture : manifest::kIntroPictures) {
-        if (picture.path == path)
-            return picture;
-    }
-    std::fprintf(stderr, "the intro has no picture %s\n", path.c_str());
-    std::exit(1);
+void Black(const Cell& cell) {
+    cairo_set_source_rgb(cell.cr, 0, 0, 0);
+    cairo_paint(cell.cr);
 }
 
 std::string OutputPath(const manifest::Sheet& sheet) {

@@ -47,9 +47,32 @@ struct PictureArt {
     DrawFrame draw;
 };
 
-// One of the intro's pictures by its file's name without ".png" ("planet");
-// stops the program when the intro has no such picture.
-const manifest::Picture& IntroPicture(std::string_view name);
+// A picture of a list by its file's name without ".png" in the list's
+// folder, looked up at compile time: a name that is not in the game's tables
+// does not compile.
+template <size_t N>
+consteval const manifest::Picture& FindPicture(const std::array<manifest::Picture, N>& pictures,
+                                               std::string_view folder, std::string_view name) {
+    for (const manifest::Picture& picture : pictures) {
+        const std::string_view path = picture.path;
+        if (path.size() == folder.size() + name.size() + 4 && path.starts_with(folder) &&
+            path.substr(folder.size(), name.size()) == name && path.ends_with(".png"))
+            return picture;
+    }
+    throw "no such picture";
+}
+// IntroPicture("planet") is the intro's planet.png.
+consteval const manifest::Picture& IntroPicture(std::string_view name) {
+    return FindPicture(manifest::kIntroPictures, "GameImages\\Intro\\", name);
+}
+// MenuPicture("pil") is the menu's pil.png.
+consteval const manifest::Picture& MenuPicture(std::string_view name) {
+    return FindPicture(manifest::kMenuPictures, "GameImages\\MenuImages\\", name);
+}
+
+// Draws a plain opaque black picture: the menu's and the intro's black bars,
+// and the intro's fader.
+void Black(const Cell& cell);
 
 // Where a sheet or picture goes below the data folder: "/" for "\", and the
 // catalogue's names get ".png".

@@ -4,7 +4,6 @@
 
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
-#include "tools/generator/groups/story/Pictures.h"
 #include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
@@ -116,5 +115,5 @@ void HomePlanet(const Cell& cell) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return kit::RunGroup(argc, argv, {}, {{story::IntroPicture("innan_utbrottet"), HomePlanet}});
+    return kit::RunGroup(argc, argv, {}, {{kit::IntroPicture("innan_utbrottet"), HomePlanet}});
 }

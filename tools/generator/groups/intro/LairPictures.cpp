@@ -1,6 +1,5 @@
 // The villain in his lair, stirring the bubbling green poison in a cauldron
 // over a fire and tipping a bottle into it; two frames rock the ladle.
-#include "tools/generator/groups/story/Pictures.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
 #include "tools/generator/kit/Paint.h"
@@ -156,5 +155,5 @@ void MixingPoison(const Cell& cell) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return kit::RunGroup(argc, argv, {}, {{story::IntroPicture("blandar_gift"), MixingPoison}});
+    return kit::RunGroup(argc, argv, {}, {{kit::IntroPicture("blandar_gift"), MixingPoison}});
 }

@@ -3,7 +3,6 @@
 // Also the black of the intro: the letterbox bars and the fader.
 #include <cmath>
 
-#include "tools/generator/groups/story/Pictures.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/kit/Face.h"
 #include "tools/generator/kit/Lettering.h"
@@ -182,10 +181,10 @@ void MarchingAnts(const Cell& cell) {
 
 int main(int argc, char** argv) {
     return kit::RunGroup(argc, argv, {},
-                         {{story::IntroPicture("wishbox"), WishingBox},
-                          {story::IntroPicture("ants"), CarryingAnts},
-                          {story::IntroPicture("ants_2"), MarchingAnts},
-                          {story::IntroPicture("pres"), Presents},
-                          {story::IntroPicture("svart"), story::Black},
-                          {story::IntroPicture("svart2"), story::Black}});
+                         {{kit::IntroPicture("wishbox"), WishingBox},
+                          {kit::IntroPicture("ants"), CarryingAnts},
+                          {kit::IntroPicture("ants_2"), MarchingAnts},
+                          {kit::IntroPicture("pres"), Presents},
+                          {kit::IntroPicture("svart"), kit::Black},
+                          {kit::IntroPicture("svart2"), kit::Black}});
 }

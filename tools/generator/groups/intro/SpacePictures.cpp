@@ -5,7 +5,6 @@
 
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
-#include "tools/generator/groups/story/Pictures.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/groups/story/Spaceship.h"
 #include "tools/generator/groups/story/StoryTones.h"
@@ -140,9 +139,9 @@ void PlanetCaption(const Cell& cell) {
 
 int main(int argc, char** argv) {
     return kit::RunGroup(argc, argv, {},
-                         {{story::IntroPicture("rymd_1"), FirstSpace},
-                          {story::IntroPicture("rymdskepp_1"), VillainShip},
-                          {story::IntroPicture("rymd_2"), SecondSpace},
-                          {story::IntroPicture("rymdskepp_2"), KobiShip},
-                          {story::IntroPicture("planet"), PlanetCaption}});
+                         {{kit::IntroPicture("rymd_1"), FirstSpace},
+                          {kit::IntroPicture("rymdskepp_1"), VillainShip},
+                          {kit::IntroPicture("rymd_2"), SecondSpace},
+                          {kit::IntroPicture("rymdskepp_2"), KobiShip},
+                          {kit::IntroPicture("planet"), PlanetCaption}});
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "tools/generator/groups/menu/MenuArt.h"
-#include "tools/generator/groups/story/Pictures.h"
 #include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
+#include "tools/generator/kit/Sheet.h"
 
 namespace {
 
@@ -150,14 +150,14 @@ void Pistol(const Cell& cell) {
 
 int main(int argc, char** argv) {
     return kit::RunGroup(argc, argv, {},
-                         {{story::MenuPicture("start_tiled_ny"), StartItem},
-                          {story::MenuPicture("credits_tiled_ny"), CreditsItem},
-                          {story::MenuPicture("help_tiled_ny"), HelpItem},
-                          {story::MenuPicture("quit_tiled"), QuitItem},
-                          {story::MenuPicture("pil"), Pointer},
-                          {story::MenuPicture("menu_bg"), menu::NightScene},
-                          {story::MenuPicture("svart"), story::Black},
-                          {story::MenuPicture("gun"), Pistol},
-                          {story::MenuPicture("credits1"), menu::CreditsPage},
-                          {story::MenuPicture("credits2"), menu::BonusPage}});
+                         {{kit::MenuPicture("start_tiled_ny"), StartItem},
+                          {kit::MenuPicture("credits_tiled_ny"), CreditsItem},
+                          {kit::MenuPicture("help_tiled_ny"), HelpItem},
+                          {kit::MenuPicture("quit_tiled"), QuitItem},
+                          {kit::MenuPicture("pil"), Pointer},
+                          {kit::MenuPicture("menu_bg"), menu::NightScene},
+                          {kit::MenuPicture("svart"), kit::Black},
+                          {kit::MenuPicture("gun"), Pistol},
+                          {kit::MenuPicture("credits1"), menu::CreditsPage},
+                          {kit::MenuPicture("credits2"), menu::BonusPage}});
 }
