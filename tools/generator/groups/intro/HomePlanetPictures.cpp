@@ -1,7 +1,8 @@
-// Kobi's peaceful home planet before the eruption, with the villain already
-// peeking out of a bush, and the villain in his lair mixing the poison.
+// Kobi's peaceful home planet before the eruption: Kobi, a pink jelly and a
+// lavender calf at play, and the villain already peeking out of a bush.
 #include <iterator>
 
+#include "tools/generator/groups/eruption/Folk.h"
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Scatter.h"
@@ -86,6 +87,25 @@ void Kobi(cairo_t* cr, Point ground) {
     cairo_restore(cr);
 }
 
+// Kobi's friends, the creatures the poison will change: a jelly bouncing
+// beside him and a calf trotting up, both happy.
+void Friends(cairo_t* cr, const story::Ridge& ground) {
+    slime::SlimePose jelly{kit::tones::kBounce};
+    jelly.squash = 1.08;
+    jelly.lift = 6;
+    jelly.look = {-0.8, -0.2};
+    jelly.smile = 1.5;
+    jelly.mouthOpen = 3;
+    folk::Jelly(cr, {490, story::RidgeHeight(ground, 490) + 14}, 76, true, jelly, 3);
+    beast::BeastPose calf;
+    calf.tame = 1;
+    calf.stride = 0.3;
+    calf.swing = 0.35;
+    calf.tail = 0.5;
+    calf.look = {0.8, 0};
+    folk::Calf(cr, {170, story::RidgeHeight(ground, 170) + 16}, 150, false, calf, 3);
+}
+
 // The villain's hooded head above a bush, grinning: the giggle the game plays
 // here is his.
 void PeekingVillain(cairo_t* cr, Point bush) {
@@ -109,6 +129,7 @@ void HomePlanet(const Cell& cell) {
     story::Hills(cr, front, cell.height, kit::MixTone(tones::kGrass, tones::kLeaves, 0.35), 3);
     Flowers(cr, front);
     PeekingVillain(cr, {770, story::RidgeHeight(front, 770) + 8});
+    Friends(cr, front);
     Kobi(cr, {360, story::RidgeHeight(front, 360) + 10});
 }
 
