@@ -8,17 +8,6 @@
 
 namespace scenery {
 
-double Scatter(int index, int salt) {
-    // An integer hash: the same bits everywhere, unlike a library's generator.
-    unsigned h = unsigned(index) * 0x9E3779B1u ^ unsigned(salt + 1) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return double(h % 100000) / 100000;
-}
-
 void FillSky(cairo_t* cr, Rect area, kit::Rgb colour) {
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     kit::PaintFlat(cr, colour, 0);

@@ -10,6 +10,7 @@
 
 #include "tools/generator/kit/Geometry.h"
 #include "tools/generator/kit/Palette.h"
+#include "tools/generator/kit/Scatter.h"
 
 namespace scenery {
 
@@ -36,8 +37,8 @@ inline constexpr kit::Tone kLeaves = kit::MakeTone(0x2f7a4a, 0x215a38, 0x4fa262)
 inline constexpr kit::Tone kBoulder = kit::MakeTone(0x6c6478, 0x4a4458, 0x948ca2);
 }  // namespace tones
 
-// The same numbers in 0..1 on every run, for scattering stars, rocks and ash.
-double Scatter(int index, int salt);
+// For scattering stars, rocks and ash.
+using kit::Scatter;
 
 void FillSky(cairo_t* cr, Rect area, kit::Rgb colour);
 // Little twinkling stars and dots over area.

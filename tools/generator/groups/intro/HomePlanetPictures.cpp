@@ -5,10 +5,10 @@
 #include "tools/generator/groups/eruption/Folk.h"
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
-#include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
 #include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
 #include "tools/generator/kit/Sheet.h"
 
@@ -60,10 +60,9 @@ void Trees(cairo_t* cr, const story::Ridge& ridge) {
 void Flowers(cairo_t* cr, const story::Ridge& ridge) {
     static constexpr kit::Tone kPetals[] = {tones::kPetal, kit::tones::kGold, kit::tones::kSteam};
     for (int i = 0; i < 26; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        const double x = story::ScatterIn(n, 5, 20, 1004);
-        const double y = story::RidgeHeight(ridge, x) + story::ScatterIn(n, 6, 14, 90);
-        story::Flower(cr, {x, y}, story::ScatterIn(n, 7, 4, 7), kPetals[i % 3], 1.5);
+        const double x = kit::ScatterIn(i, 5, 20, 1004);
+        const double y = story::RidgeHeight(ridge, x) + kit::ScatterIn(i, 6, 14, 90);
+        story::Flower(cr, {x, y}, kit::ScatterIn(i, 7, 4, 7), kPetals[i % 3], 1.5);
     }
 }
 

@@ -34,7 +34,7 @@ constexpr Point kKobiShip{707, 300};
 // Kobi's home planet, where the first view of space zooms in.
 constexpr Point kHomePlanet{680, 470};
 
-void Space(const Cell& cell, std::uint32_t seed) {
+void Space(const Cell& cell, int seed) {
     cairo_t* cr = cell.cr;
     kit::SetSource(cr, tones::kSpace);
     cairo_paint(cr);
@@ -44,9 +44,9 @@ void Space(const Cell& cell, std::uint32_t seed) {
                      {420, 2.2, 0.05, {}});
 }
 
-// A small volcano on the biggest continent, seen from space.
+// A small volcano in the middle of the main continent, seen from space.
 void HomeSurface(cairo_t* cr) {
-    story::Volcano(cr, {0.05, -0.25}, 0.3, 0.14, {tones::kRock, 0, 0}, 1.5);
+    story::Volcano(cr, story::kMainland + Point{0, 0.07}, 0.3, 0.14, {tones::kRock, 0, 0}, 1.5);
 }
 
 story::PlanetStyle HomePlanetStyle() {

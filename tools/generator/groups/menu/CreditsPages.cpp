@@ -5,12 +5,12 @@
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/menu/MenuArt.h"
 #include "tools/generator/groups/slime/Slime.h"
-#include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
 
 namespace menu {
@@ -84,10 +84,9 @@ void Confetti(cairo_t* cr, double width, double height) {
     static constexpr kit::Tone kColours[] = {tones::kGold, tones::kBounce, tones::kWater,
                                              tones::kPoison, tones::kHeart};
     for (int i = 0; i < 90; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        const Point at{story::ScatterIn(n, 91, 0, width), story::ScatterIn(n, 92, 0, height)};
+        const Point at{kit::ScatterIn(i, 91, 0, width), kit::ScatterIn(i, 92, 0, height)};
         cairo_save(cr);
-        kit::RotateAbout(cr, at, kit::kTau * story::Scatter(n, 93));
+        kit::RotateAbout(cr, at, kit::kTau * kit::Scatter(i, 93));
         kit::RoundedRect(cr, {at.x - 6, at.y - 3, 12, 6}, 2);
         cairo_restore(cr);
         kit::PaintShape(cr, kColours[i % 5], 1.5);

@@ -7,11 +7,11 @@
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/menu/MenuArt.h"
 #include "tools/generator/groups/story/Landscape.h"
-#include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
 
 namespace menu {
@@ -74,8 +74,7 @@ void Land(cairo_t* cr, double width, double height) {
 
 void Fireflies(cairo_t* cr) {
     for (int i = 0; i < 9; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        const Point at{story::ScatterIn(n, 61, 320, 660), story::ScatterIn(n, 62, 350, 480)};
+        const Point at{kit::ScatterIn(i, 61, 320, 660), kit::ScatterIn(i, 62, 350, 480)};
         kit::Glow(cr, at, 9, kit::tones::kShot.base, 0.5);
         kit::Circle(cr, at, 2);
         kit::PaintFlat(cr, kit::tones::kShot.highlight, 0);

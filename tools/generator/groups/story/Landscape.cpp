@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
 
 namespace story {
@@ -16,8 +16,8 @@ using kit::Point;
 
 double RidgeHeight(const Ridge& ridge, double x) {
     const double t = (x - ridge.left) / (ridge.right - ridge.left);
-    const double shift = Scatter(0, ridge.seed);
-    const double wobble = ScatterIn(1, ridge.seed, 0.2, 0.45);
+    const double shift = kit::Scatter(0, ridge.seed);
+    const double wobble = kit::ScatterIn(1, ridge.seed, 0.2, 0.45);
     return ridge.crest - ridge.swell * (std::cos(kit::kTau * (ridge.hills * t + shift)) +
                                         wobble * std::cos(kit::kTau * (2.3 * ridge.hills * t)));
 }

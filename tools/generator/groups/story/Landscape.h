@@ -5,8 +5,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
-
 #include "tools/generator/kit/Geometry.h"
 #include "tools/generator/kit/Palette.h"
 
@@ -20,7 +18,7 @@ struct Ridge {
     double crest = 400;
     double swell = 30;
     int hills = 3;
-    std::uint32_t seed = 1;
+    int seed = 1;
 };
 void Hills(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone, double outline);
 // Where the ridge's top lies at x.

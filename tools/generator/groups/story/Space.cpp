@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/generator/groups/story/Scatter.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
 
 namespace story {
@@ -27,18 +27,17 @@ void Twinkle(cairo_t* cr, Point at, double size, double alpha) {
 
 }  // namespace
 
-void Starfield(cairo_t* cr, kit::Rect area, std::uint32_t seed, const StarfieldStyle& style) {
+void Starfield(cairo_t* cr, kit::Rect area, int seed, const StarfieldStyle& style) {
     static constexpr kit::Rgb kTints[] = {tones::kStar, kit::Hex(0xcfe0ff), kit::Hex(0xffe2b0)};
     for (int i = 0; i < style.count; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        const Point at{ScatterIn(n, seed, area.x, area.Right()),
-                       ScatterIn(n, seed + 1, area.y, area.Bottom())};
+        const Point at{kit::ScatterIn(i, seed, area.x, area.Right()),
+                       kit::ScatterIn(i, seed + 1, area.y, area.Bottom())};
         // Most stars are small and dim; a few are bright.
-        const double brightness = std::pow(Scatter(n, seed + 2), 3);
+        const double brightness = std::pow(kit::Scatter(i, seed + 2), 3);
         const bool calm = Inside(style.calm, at);
         const double alpha = calm ? 0.25 + 0.2 * brightness : 0.35 + 0.65 * brightness;
         const double radius = calm ? 0.7 : 0.6 + (style.biggest - 0.6) * brightness;
-        if (!calm && Scatter(n, seed + 3) < style.twinkleShare) {
+        if (!calm && kit::Scatter(i, seed + 3) < style.twinkleShare) {
             Twinkle(cr, at, radius + 1, alpha);
             continue;
         }
@@ -47,16 +46,14 @@ void Starfield(cairo_t* cr, kit::Rect area, std::uint32_t seed, const StarfieldS
     }
 }
 
-void Nebula(cairo_t* cr, Point centre, double radiusX, double radiusY, kit::Rgb colour,
-            std::uint32_t seed) {
+void Nebula(cairo_t* cr, Point centre, double radiusX, double radiusY, kit::Rgb colour, int seed) {
     for (int i = 0; i < 9; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        const double a = kit::kTau * Scatter(n, seed);
-        const double d = std::sqrt(Scatter(n, seed + 1));
+        const double a = kit::kTau * kit::Scatter(i, seed);
+        const double d = std::sqrt(kit::Scatter(i, seed + 1));
         const Point at =
             centre + Point{std::cos(a) * radiusX * d * 0.7, std::sin(a) * radiusY * d * 0.7};
-        const double size = ScatterIn(n, seed + 2, 0.35, 0.6);
-        kit::Bumpy(cr, at, radiusX * size, radiusY * size, 7, 0.12, Scatter(n, seed + 3));
+        const double size = kit::ScatterIn(i, seed + 2, 0.35, 0.6);
+        kit::Bumpy(cr, at, radiusX * size, radiusY * size, 7, 0.12, kit::Scatter(i, seed + 3));
         kit::PaintFlat(cr, colour, 0, 0.055);
     }
 }
@@ -64,24 +61,25 @@ void Nebula(cairo_t* cr, Point centre, double radiusX, double radiusY, kit::Rgb 
 namespace {
 
 // An irregular rounded shape, as a coastline.
-void Blob(cairo_t* cr, Point centre, double radiusX, double radiusY, std::uint32_t seed) {
+void Blob(cairo_t* cr, Point centre, double radiusX, double radiusY, int seed) {
     std::vector<Point> points;
     for (int i = 0; i < 9; ++i) {
         const double a = kit::kTau * i / 9;
-        const double k = ScatterIn(std::uint32_t(i), seed, 0.65, 1.1);
+        const double k = kit::ScatterIn(i, seed, 0.65, 1.1);
         points.push_back(centre + Point{std::cos(a) * radiusX * k, std::sin(a) * radiusY * k});
     }
     kit::SmoothClosed(cr, points);
 }
 
+// The first continent lies in the middle (kMainland), the others spread round
+// the globe, one to each slice.
 void Continents(cairo_t* cr, const PlanetStyle& style) {
     for (int i = 0; i < style.continents; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        // Spread round the globe, one to each slice, and some near the middle.
-        const double a = kit::kTau * (i + 0.7 * Scatter(n, style.seed)) / style.continents;
-        const double d = i == 0 ? 0.1 : ScatterIn(n, style.seed + 1, 0.45, 0.85);
-        const double size = ScatterIn(n, style.seed + 2, 0.18, 0.36);
-        Blob(cr, {std::cos(a) * d, std::sin(a) * d}, size * 1.3, size, style.seed + 10 * n);
+        const double a = kit::kTau * (i + 0.7 * kit::Scatter(i, style.seed)) / style.continents;
+        const double d = kit::ScatterIn(i, style.seed + 1, 0.45, 0.85);
+        const Point at = i == 0 ? kMainland : Point{std::cos(a) * d, std::sin(a) * d};
+        const double size = i == 0 ? 0.32 : kit::ScatterIn(i, style.seed + 2, 0.18, 0.36);
+        Blob(cr, at, size * 1.3, size, style.seed + 10 * i);
         kit::PaintShape(cr, style.land, 0, kit::Shading{0.12, 0.08});
     }
 }
@@ -90,10 +88,10 @@ void CloudWisps(cairo_t* cr, const PlanetStyle& style) {
     if (style.clouds <= 0)
         return;
     for (int i = 0; i < 4; ++i) {
-        const std::uint32_t n = std::uint32_t(i);
-        const double y = ScatterIn(n, style.seed + 7, -0.7, 0.7);
-        const double x = ScatterIn(n, style.seed + 8, -0.6, 0.5);
-        kit::Capsule(cr, {x, y}, {x + ScatterIn(n, style.seed + 9, 0.25, 0.5), y - 0.04}, 0.035);
+        const double y = kit::ScatterIn(i, style.seed + 7, -0.7, 0.7);
+        const double x = kit::ScatterIn(i, style.seed + 8, -0.6, 0.5);
+        kit::Capsule(cr, {x, y}, {x + kit::ScatterIn(i, style.seed + 9, 0.25, 0.5), y - 0.04},
+                     0.035);
         kit::PaintFlat(cr, kit::kWhite, 0, style.clouds);
     }
 }

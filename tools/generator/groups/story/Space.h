@@ -4,7 +4,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
 #include <functional>
 
 #include "tools/generator/kit/Geometry.h"
@@ -19,18 +18,22 @@ struct StarfieldStyle {
     kit::Rect calm;              // where only faint small stars go (menu items lie over it)
 };
 
-void Starfield(cairo_t* cr, kit::Rect area, std::uint32_t seed, const StarfieldStyle& style);
+void Starfield(cairo_t* cr, kit::Rect area, int seed, const StarfieldStyle& style);
 
 // A soft flat haze of overlapping translucent puffs.
 void Nebula(cairo_t* cr, kit::Point centre, double radiusX, double radiusY, kit::Rgb colour,
-            std::uint32_t seed);
+            int seed);
+
+// Where the first continent lies, in planet units (the radius is 1), for
+// what a surface draws on it.
+inline constexpr kit::Point kMainland{0, -0.2};
 
 struct PlanetStyle {
     kit::Tone sea;
     kit::Tone land;
     kit::Rgb air;  // the thin ring of atmosphere
     int continents = 5;
-    std::uint32_t seed = 1;
+    int seed = 1;
     double clouds = 0.7;  // opacity of the cloud wisps, 0 for none
     // Drawn on the surface before the night side darkens it, with the
     // planet's middle at the origin and its radius as 1 unit.
