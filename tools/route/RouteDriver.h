@@ -35,11 +35,14 @@ class RouteDriver {
     const std::string& Failure() const { return failure; }
     // The prelude and every input given since.
     std::string ScriptText() const;
+    // A line for each hit the hero took: where, and what was nearest.
+    const std::string& Hits() const { return hits; }
 
   private:
     // Whether the frame just run ended the current leg.
     bool LegEnded(const FrameRecord& record) const;
     void Fail(const FrameRecord& record, const std::string& why);
+    void NoteHits(const FrameRecord& record, const ProgramObjects& program);
 
     std::vector<Leg> legs;
     size_t leg = 0;
@@ -48,4 +51,6 @@ class RouteDriver {
     Movements movements;
     ScriptHands hands;
     std::string failure;
+    int health = 0;  // the hero's, a frame ago
+    std::string hits;
 };

@@ -51,6 +51,7 @@ std::filesystem::path MakeTempFolder() {
 
 struct Played {
     std::string script;
+    std::string hits;
     std::string failure;  // empty when the route was played to its end
 };
 
@@ -70,7 +71,7 @@ Played Play(const std::filesystem::path& data, const Route& route) {
     std::string why = !result.error.empty() ? result.error : driver.Failure();
     if (why.empty() && !driver.Done())
         why = "not done after " + std::to_string(kLongestRun) + " frames";
-    return {driver.ScriptText(), why};
+    return {driver.ScriptText(), driver.Hits(), why};
 }
 
 }  // namespace
@@ -92,9 +93,11 @@ int main(int argc, char** argv) {
     const Played played = Play(data, route);
     std::filesystem::remove_all(data);
     // A failed run's script is written too, to look at where it went wrong.
-    std::ofstream(argv[first + 1]) << "# " << name << ": " << route.about
-                                   << ".\n# Written by rozevurivi-route; see README.md.\n"
-                                   << played.script;
+    std::ofstream(argv[first + 1])
+        << "# " << name << ": " << route.about
+        << ".\n# Written by rozevurivi-route; see content/replays/README.md.\n"
+        << played.script;
+    std::fputs(played.hits.c_str(), stdout);
     if (played.failure.empty())
         return 0;
     std::fprintf(stderr, "rozevurivi-route: %s\n", played.failure.c_str());
