@@ -59,6 +59,8 @@ bool BetterNotHit(const Monster& monster) {
 // of the monsters better not hit before the rock that stops it.
 bool ClearShot(const Level& level, double fromX, double fromY, double aimX, double aimY) {
     const double toAim = std::hypot(aimX - fromX, aimY - fromY);
+    if (toAim < kMuzzle)  // too close to aim at
+        return false;
     const double stepX = (aimX - fromX) / toAim, stepY = (aimY - fromY) / toAim;
     for (double along = kMuzzle; along < kLongestShot; along += kLineStep) {
         const double x = fromX + stepX * along, y = fromY + stepY * along;

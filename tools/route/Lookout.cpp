@@ -34,20 +34,20 @@ bool HurtsAtATouch(const Monster& monster) {
 Lookout::Lookout(const ProgramObjects& program, const Movements& movements)
     : immuneFrames(int((program.game.hero->immuneUntil - EngineTime()) * 100)) {
     for (const Monster* monster : program.game.level.monsters) {
-        if (!HurtsAtATouch(*monster))
-            continue;
-        const Velocity speed = movements.Of(monster);
-        dangers.push_back({double(monster->Left()), double(monster->Top()),
-                           double(monster->Right()), double(monster->Bottom()), speed.x, speed.y});
+        if (HurtsAtATouch(*monster))
+            Add(*monster, movements.Of(monster));
     }
     for (const Projectile* shot : program.game.shots) {
         // A bursting fireball has no box left.
-        if (!shot->hurtsHero || shot->Right() <= shot->Left())
-            continue;
-        const Velocity speed = movements.Of(shot);
-        dangers.push_back({double(shot->Left()), double(shot->Top()), double(shot->Right()),
-                           double(shot->Bottom()), speed.x, speed.y});
+        if (shot->hurtsHero && shot->Right() > shot->Left())
+            Add(*shot, movements.Of(shot));
     }
+}
+
+template <typename Thing>
+void Lookout::Add(const Thing& thing, Velocity speed) {
+    dangers.push_back({double(thing.Left()), double(thing.Top()), double(thing.Right()),
+                       double(thing.Bottom()), speed.x, speed.y});
 }
 
 int Lookout::SafeFrames(const std::vector<HeroBody>& path) const {

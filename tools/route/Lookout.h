@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tools/levels/check/HeroMotion.h"
+#include "tools/route/Movements.h"
 
 struct ProgramObjects;
-class Movements;
 
 class Lookout {
   public:
@@ -24,6 +24,10 @@ class Lookout {
         double left, top, right, bottom;
         double speedX, speedY;
     };
+    // A monster's or a shot's box, going on at its speed.
+    template <typename Thing>
+    void Add(const Thing& thing, Velocity speed);
+
     std::vector<Danger> dangers;
     int immuneFrames;  // frames of immunity left
 };
