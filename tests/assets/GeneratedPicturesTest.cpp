@@ -147,6 +147,60 @@ TEST_F(DrawnPicturesTest, EverySheetHasATransparentBackground) {
     }
 }
 
+// An intro picture by its file's name without ".png".
+const manifest::Picture& IntroPictureNamed(const std::string& name) {
+    for (const manifest::Picture& picture : manifest::kIntroPictures) {
+        const std::string path(picture.path);
+        if (path.ends_with("\\" + name + ".png"))
+            return picture;
+    }
+    ADD_FAILURE() << "no intro picture " << name;
+    return manifest::kIntroPictures.front();
+}
+
+// The intro draws these over a picture behind them: the eruption over the
+// volcano, Kobi and his pistol over the landing site. Each leaves its
+// corners and much of its frame clear, and draws its subject solid.
+TEST_F(DrawnPicturesTest, IntroPicturesLaidOverOthersAreClearAroundTheirSubject) {
+    for (const char* name : {"vulkanutbrott", "landat_ledsen", "landat_arg", "landat_pistol"}) {
+        const manifest::Picture& picture = IntroPictureNamed(name);
+        SCOPED_TRACE(picture.path);
+        const int w = picture.frameWidth, h = picture.frameHeight;
+        const std::vector<int> clear = SeeThrough(std::string(picture.path), w, h);
+        for (const int y : {3, h - 4}) {
+            for (const int x : {3, w - 4})
+                EXPECT_EQ(clear[size_t(y * w + x)], 255) << x << "," << y;
+        }
+        int seeThrough = 0, solid = 0;
+        for (const int c : clear) {
+            seeThrough += c == 255 ? 1 : 0;
+            solid += c == 0 ? 1 : 0;
+        }
+        EXPECT_GE(seeThrough * 100, w * h * 30) << seeThrough << " clear pixels";
+        EXPECT_GE(solid * 100, w * h * 10) << solid << " solid pixels";
+    }
+}
+
+// The intro blinks one picture of a pair over the other, so the two show one
+// scene and differ only where something moves.
+TEST_F(DrawnPicturesTest, BlinkingIntroPairsDifferOnlyWhereSomethingMoves) {
+    const char* const pairs[][2] = {{"halleri_1_1", "halleri_1_2"}, {"halleri_2_1", "halleri_2_2"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        // The screen's height: as much as the game ever shows of them at once.
+        const int w = IntroPictureNamed(pair[0]).frameWidth, h = 768;
+        const std::vector<DWORD> first =
+            DrawOver(std::string(IntroPictureNamed(pair[0]).path), w, h, 0xFF000000);
+        const std::vector<DWORD> second =
+            DrawOver(std::string(IntroPictureNamed(pair[1]).path), w, h, 0xFF000000);
+        int differing = 0;
+        for (size_t i = 0; i < first.size(); ++i)
+            differing += first[i] != second[i] ? 1 : 0;
+        EXPECT_GT(differing, 0);
+        EXPECT_LT(differing * 100, w * h * 15) << differing << " pixels differ";
+    }
+}
+
 // They are laid over the world: a translucent band behind the lettering, the
 // rest left clear so the frozen world shows.
 TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {

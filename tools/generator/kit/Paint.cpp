@@ -117,6 +117,14 @@ void StrokePath(cairo_t* cr, Rgb colour, double width, double alpha) {
     StrokeInPixels(cr, colour, width, alpha);
 }
 
+void StrokeLayers(cairo_t* cr, const std::function<void()>& path,
+                  std::initializer_list<StrokeLayer> layers) {
+    for (const StrokeLayer& layer : layers) {
+        path();
+        StrokeInPixels(cr, layer.colour, layer.width, 1);
+    }
+}
+
 void Glow(cairo_t* cr, Point centre, double radius, Rgb colour, double alpha) {
     if (radius <= 0 || alpha <= 0)
         return;

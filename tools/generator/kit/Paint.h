@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "tools/generator/kit/Geometry.h"
 #include "tools/generator/kit/Palette.h"
@@ -35,6 +36,14 @@ void PaintFlat(cairo_t* cr, Rgb colour, double outline, double alpha = 1);
 // Strokes the current path with round ends and clears it. Outline and stroke
 // widths are in pixels of the picture, whatever the rig's scale or squash.
 void StrokePath(cairo_t* cr, Rgb colour, double width, double alpha = 1);
+struct StrokeLayer {
+    Rgb colour;
+    double width;
+};
+// Strokes the path that path() adds once per layer, in order: an inked line
+// with colour inside, or a coloured band with a line over it.
+void StrokeLayers(cairo_t* cr, const std::function<void()>& path,
+                  std::initializer_list<StrokeLayer> layers);
 // A soft round glow fading out from its centre.
 void Glow(cairo_t* cr, Point centre, double radius, Rgb colour, double alpha);
 

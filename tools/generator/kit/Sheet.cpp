@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -101,6 +102,16 @@ int WriteAll(const std::vector<Job>& jobs, const std::filesystem::path& folder,
 }
 
 }  // namespace
+
+const manifest::Picture& IntroPicture(std::string_view name) {
+    const std::string path = "GameImages\\Intro\\" + std::string(name) + ".png";
+    for (const manifest::Picture& picture : manifest::kIntroPictures) {
+        if (picture.path == path)
+            return picture;
+    }
+    std::fprintf(stderr, "the intro has no picture %s\n", path.c_str());
+    std::exit(1);
+}
 
 std::string OutputPath(const manifest::Sheet& sheet) {
     return WithSlashes(sheet.name) + ".png";

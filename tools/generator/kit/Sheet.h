@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/AssetManifest.h"
@@ -45,6 +46,10 @@ struct PictureArt {
     manifest::Picture picture;
     DrawFrame draw;
 };
+
+// One of the intro's pictures by its file's name without ".png" ("planet");
+// stops the program when the intro has no such picture.
+const manifest::Picture& IntroPicture(std::string_view name);
 
 // Where a sheet or picture goes below the data folder: "/" for "\", and the
 // catalogue's names get ".png".

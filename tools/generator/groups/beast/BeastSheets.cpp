@@ -3,137 +3,20 @@
 // gets up again.
 #include <cmath>
 
-#include "tools/generator/kit/Face.h"
+#include "tools/generator/groups/beast/Beast.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
-#include "tools/generator/kit/Placement.h"
-#include "tools/generator/kit/Shapes.h"
 #include "tools/generator/kit/Sheet.h"
 
 namespace {
 
+using beast::BeastPose;
+using beast::kHead;
 using kit::Cell;
 using kit::Point;
-namespace tones = kit::tones;
-
-constexpr kit::Rect kStanding = kit::placement::kBeastStanding.FrameBox();
-constexpr double kGround = kStanding.Bottom();
-
-struct BeastPose {
-    double lie = 0;       // 0 standing .. 1 lying on its belly, legs folded
-    double lift = 0;      // pixels the body rises
-    double pitch = 0;     // radians, nose down when positive
-    double stride = 0;    // gallop phase, loops at 1; legs stand when swing is 0
-    double swing = 0;     // how far the legs swing, radians
-    double headTurn = 0;  // radians, a head shake
-    double tail = 0;      // radians the tail swings up
-    double squash = 1;
-    double eyeOpen = 1;
-    kit::EyeLook eyes = kit::EyeLook::Open;
-    double mouthOpen = 0;
-    double flash = 0;
-};
-
-constexpr Point kTorso{61, 58};
-constexpr Point kHead{79, 39};
-
-void Leg(cairo_t* cr, Point hip, double angle, double length, double outline) {
-    const Point foot = hip + Point{std::sin(angle), std::cos(angle)} * length;
-    kit::Capsule(cr, hip, foot, 5.5);
-    kit::PaintShape(cr, tones::kVolt, outline);
-    kit::Ellipse(cr, foot + Point{1, 1}, 6, 3.5);
-    kit::PaintShape(cr, tones::kCoal, outline);
-}
-
-void Legs(cairo_t* cr, const BeastPose& pose, bool front, double outline) {
-    static constexpr double kBackHips[] = {45, 53};
-    static constexpr double kFrontHips[] = {69, 77};
-    const double length = 17 * (1 - 0.75 * pose.lie);
-    const double* hips = front ? kFrontHips : kBackHips;
-    for (int i = 0; i < 2; ++i) {
-        // A rotary gallop: each leg a little behind the one before it.
-        const double phase = pose.stride + (front ? 0.45 : 0) + i * 0.12;
-        const double angle = pose.swing * std::sin(kit::kTau * phase) + 1.3 * pose.lie;
-        Leg(cr, {hips[i], 70}, angle, length, outline);
-    }
-}
-
-void Tail(cairo_t* cr, double swing, double outline) {
-    cairo_save(cr);
-    kit::RotateAbout(cr, {41, 54}, -swing);
-    cairo_move_to(cr, 41, 54);
-    cairo_curve_to(cr, 34, 52, 33, 46, 34, 40);
-    kit::StrokePath(cr, kit::kOutline, 5.5);
-    cairo_move_to(cr, 41, 54);
-    cairo_curve_to(cr, 34, 52, 33, 46, 34, 40);
-    kit::StrokePath(cr, tones::kVolt.base, 2.5);
-    kit::Bolt(cr, {32, 33}, {36, 43}, 3.5);
-    kit::PaintShape(cr, tones::kLightning, outline * 0.7);
-    cairo_restore(cr);
-}
-
-void Torso(cairo_t* cr, double outline) {
-    kit::Bumpy(cr, kTorso, 22, 17, 9, 0.05, 0.1);
-    cairo_path_t* torso = cairo_copy_path(cr);
-    kit::PaintShape(cr, tones::kVolt, outline);
-    cairo_save(cr);
-    cairo_append_path(cr, torso);
-    cairo_clip(cr);
-    for (const double x : {48.0, 60.0, 72.0})
-        kit::Bolt(cr, {x + 3, 40}, {x - 3, 66}, 4);
-    kit::PaintShape(cr, tones::kLightning, 0, kit::Shading{0.1, 0.08});
-    cairo_restore(cr);
-    cairo_append_path(cr, torso);
-    kit::StrokePath(cr, kit::kOutline, outline);
-    cairo_path_destroy(torso);
-}
-
-void Horn(cairo_t* cr, Point base, Point tip, double outline) {
-    kit::Taper(cr, base, tip, 4.5, 1.2);
-    kit::PaintShape(cr, tones::kHorn, outline * 0.8);
-}
-
-void Head(cairo_t* cr, const BeastPose& pose, double outline) {
-    cairo_save(cr);
-    kit::RotateAbout(cr, kHead, pose.headTurn);
-    Horn(cr, kHead + Point{-7, -9}, kHead + Point{-13, -21}, outline);
-    Horn(cr, kHead + Point{5, -10}, kHead + Point{11, -21}, outline);
-    kit::Bumpy(cr, kHead, 14, 13, 8, 0.05);
-    kit::PaintShape(cr, tones::kVolt, outline);
-    // Snout with nostrils and two little fangs.
-    kit::Ellipse(cr, kHead + Point{10, 6}, 7.5, 6);
-    kit::PaintShape(cr, tones::kVolt, outline);
-    for (const double dx : {8.0, 13.0}) {
-        kit::Circle(cr, kHead + Point{dx, 4.5}, 1.2);
-        kit::PaintFlat(cr, kit::kOutline, 0);
-    }
-    kit::Mouth(cr, kHead + Point{4, 11}, kHead + Point{15, 10}, 1.5, pose.mouthOpen, outline * 0.7);
-    kit::Polygon(cr, {kHead + Point{7, 11}, kHead + Point{9, 11}, kHead + Point{8, 14}});
-    kit::PaintFlat(cr, kit::kWhite, 1);
-    const Point eye = kHead + Point{2, -3};
-    if (pose.eyes == kit::EyeLook::Open)
-        kit::Eye(cr, eye, {5.5, 6.5}, pose.eyeOpen, {0.5, 0.1}, outline * 0.75);
-    else
-        kit::MarkedEye(cr, eye, 3.5, pose.eyes, true, outline);
-    cairo_restore(cr);
-}
 
 void DrawBeast(const Cell& cell, const BeastPose& pose) {
-    cairo_t* cr = cell.cr;
-    kit::Composite(cr, 1, pose.flash, [&] {
-        cairo_save(cr);
-        // Lying down lowers the body onto folded legs, head on the ground.
-        cairo_translate(cr, 0, 20 * pose.lie - pose.lift);
-        kit::SquashAbout(cr, {kTorso.x, kGround}, pose.squash);
-        kit::RotateAbout(cr, kTorso, pose.pitch);
-        Legs(cr, pose, false, cell.outline);
-        Tail(cr, pose.tail, cell.outline);
-        Torso(cr, cell.outline);
-        Legs(cr, pose, true, cell.outline);
-        cairo_translate(cr, -3 * pose.lie, 8 * pose.lie);
-        Head(cr, pose, cell.outline);
-        cairo_restore(cr);
-    });
+    beast::DrawBeast(cell.cr, pose, cell.outline);
 }
 
 void Zs(cairo_t* cr, Point at, double phase, double outline) {

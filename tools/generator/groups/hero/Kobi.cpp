@@ -50,11 +50,26 @@ void Tail(cairo_t* cr, double swing, double outline) {
 
 // A short round arm at the side of the belly, hanging a little forward; the
 // other paw holds the gun.
-void Arm(cairo_t* cr, double swing, double outline) {
+void Arm(cairo_t* cr, double swing, double reach, double outline) {
     const Point shoulder{-4, -28};
-    const Point paw = shoulder + Point{std::sin(0.5 + swing) * 7, std::cos(0.5 + swing) * 7};
+    const Point paw = shoulder + Point{std::sin(0.5 + swing), std::cos(0.5 + swing)} * reach;
     kit::Capsule(cr, shoulder, paw, 4.5);
     kit::PaintShape(cr, tones::kFur, outline);
+}
+
+// A brow over each eye, its end toward the other eye lowered in anger and
+// raised in sorrow.
+void Brows(cairo_t* cr, Point nearEye, Point farEye, double brows) {
+    const double tilt = 3.5 * brows;
+    kit::Capsule(cr, nearEye + Point{-5, -9.5}, nearEye + Point{4.5, -9.5 + tilt}, 1.4);
+    kit::Capsule(cr, farEye + Point{-4, -9 + tilt}, farEye + Point{4, -9}, 1.3);
+    kit::PaintFlat(cr, kit::kOutline, 0);
+}
+
+void Tear(cairo_t* cr, Point eye, double run, double outline) {
+    const Point drop = eye + Point{3, 9 + 10 * run};
+    kit::Teardrop(cr, drop, 3, drop + Point{0, -7});
+    kit::PaintShape(cr, tones::kWater, outline * 0.6);
 }
 
 void Face(cairo_t* cr, const KobiPose& pose, double outline) {
@@ -70,6 +85,11 @@ void Face(cairo_t* cr, const KobiPose& pose, double outline) {
         kit::MarkedEye(cr, {1.5, -43}, 4, pose.eyes, true, outline);
         kit::MarkedEye(cr, {14, -44}, 3.5, pose.eyes, false, outline);
     }
+
+    if (pose.brows != 0)
+        Brows(cr, {1.5, -43}, {14, -44}, pose.brows);
+    if (pose.tear > 0)
+        Tear(cr, {1.5, -43}, pose.tear, outline);
 
     kit::Ellipse(cr, {19.5, -35}, 3.3, 2.6);
     kit::PaintShape(cr, tones::kNose, outline * 0.6);
@@ -99,7 +119,7 @@ void Body(cairo_t* cr, const KobiPose& pose, double outline) {
 
     Face(cr, pose, outline);
     Foot(cr, kFrontFootRest + pose.frontFoot, pose.tuck, outline);
-    Arm(cr, pose.arm, outline);
+    Arm(cr, pose.arm, pose.armReach, outline);
 }
 
 }  // namespace

@@ -16,15 +16,18 @@ struct KobiPose {
     double spin = 0;       // radians about the middle of the body
     kit::Point frontFoot;  // feet moved from where they stand, pixels
     kit::Point backFoot;
-    double tuck = 0;  // 0..1: the legs drawn up under the body
-    double ears = 0;  // radians the ears swing back
-    double tail = 0;  // radians the tail swings up
-    double arm = 0;   // radians the front arm swings forward
+    double tuck = 0;      // 0..1: the legs drawn up under the body
+    double ears = 0;      // radians the ears swing back
+    double tail = 0;      // radians the tail swings up
+    double arm = 0;       // radians the front arm swings forward
+    double armReach = 7;  // pixels from the shoulder to the paw
     double eyeOpen = 1;
     kit::Point look{0.35, 0};
     kit::EyeLook eyes = kit::EyeLook::Open;
     double smile = 1;      // -1 frown .. 1 smile
     double mouthOpen = 0;  // pixels
+    double brows = 0;      // 0 none; > 0 knitted in anger, < 0 raised in sorrow
+    double tear = 0;       // 0 none; 0..1 a tear running down from the near eye
     double flash = 0;      // 0..1 toward white
     double opacity = 1;
 };

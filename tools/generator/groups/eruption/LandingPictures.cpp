@@ -1,0 +1,186 @@
+// The intro's end: Kobi lands in his ruined world, is sad, then angry, and a
+// pistol flies up into his paws. The game draws him over the landing site,
+// zooms in toward the volcano at the site's upper left, and raises the
+// pistol, turning, from below to his reaching paw.
+#include <cmath>
+
+#include "tools/generator/groups/eruption/Scenery.h"
+#include "tools/generator/groups/hero/Kobi.h"
+#include "tools/generator/kit/Motion.h"
+#include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Shapes.h"
+#include "tools/generator/kit/Sheet.h"
+
+namespace {
+
+using kit::Cell;
+using kit::Point;
+namespace tones = scenery::tones;
+
+constexpr double kOutline = 4;
+
+// Kobi's rocket, landed on its tail: the cream hull of the flights with its
+// orange nose, band and fins, and its portholes.
+void Rocket(cairo_t* cr, Point foot, double height) {
+    constexpr kit::Tone kHull = kit::MakeTone(0xf4ecd8, 0xc8b896, 0xffffff);
+    const kit::Tone& trim = kit::tones::kFur;
+    const double w = height * 0.34;
+    const Point top = foot + Point{0, -height};
+    for (const double side : {-1.0, 1.0}) {
+        kit::SmoothClosed(
+            cr, {foot + Point{side * w * 0.4, -height * 0.45},
+                 foot + Point{side * w * 1.0, -height * 0.12}, foot + Point{side * w * 0.95, 0},
+                 foot + Point{side * w * 0.45, -height * 0.1}});
+        kit::PaintShape(cr, trim, kOutline);
+    }
+    kit::Polygon(cr,
+                 {foot + Point{-w * 0.16, -height * 0.12}, foot + Point{w * 0.16, -height * 0.12},
+                  foot + Point{w * 0.1, 0}, foot + Point{-w * 0.1, 0}});
+    kit::PaintShape(cr, kit::tones::kGunMetal, kOutline);
+    kit::SmoothClosed(
+        cr, {top, top + Point{w * 0.42, height * 0.25}, foot + Point{w * 0.5, -height * 0.12},
+             foot + Point{0, -height * 0.08}, foot + Point{-w * 0.5, -height * 0.12},
+             top + Point{-w * 0.42, height * 0.25}});
+    cairo_path_t* hull = cairo_copy_path(cr);
+    kit::PaintShape(cr, kHull, kOutline);
+    cairo_save(cr);
+    cairo_append_path(cr, hull);
+    cairo_clip(cr);
+    kit::Circle(cr, top + Point{0, -height * 0.06}, height * 0.18);
+    kit::PaintShape(cr, trim, kOutline);
+    cairo_rectangle(cr, foot.x - w, foot.y - height * 0.36, 2 * w, height * 0.05);
+    kit::PaintShape(cr, trim, kOutline);
+    cairo_restore(cr);
+    cairo_append_path(cr, hull);
+    kit::StrokePath(cr, kit::kOutline, kOutline);
+    cairo_path_destroy(hull);
+    for (const double y : {0.42, 0.58}) {
+        kit::Circle(cr, top + Point{0, height * y}, w * (y < 0.5 ? 0.2 : 0.1));
+        kit::PaintShape(cr, kit::tones::kWater, kOutline);
+    }
+    scenery::SmokePuff(cr, foot + Point{-w * 0.8, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
+    scenery::SmokePuff(cr, foot + Point{w * 0.9, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
+}
+
+// The landing site: grey land under an ashen sky, the poisoned volcano
+// smoking at the upper left, where the game's zoom ends.
+void Site(const Cell& cell) {
+    cairo_t* cr = cell.cr;
+    const scenery::Volcano volcano{{250, 175}, 48, 330, 1.0, 1};
+    scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kAshSky);
+    scenery::CraterGlow(cr, volcano, 160);
+    scenery::SmokeColumn(cr, volcano.crater + Point{0, -25}, 140, 46, 110, tones::kPoisonSmoke,
+                         kOutline);
+    scenery::DrawVolcano(cr, volcano, kOutline);
+    scenery::LavaRun(cr, volcano, 0.4, 110, kOutline);
+    scenery::Hills(cr, {-20, 290, 1064, 110}, 7, 81, tones::kFarHills, kOutline);
+    scenery::Meadow(cr, {-20, 335, 1064, 200}, tones::kWitheredGround, 82, kOutline);
+    scenery::Tree(cr, {70, 380}, 170, -0.05, true, kOutline);
+    scenery::Tree(cr, {620, 350}, 120, 0.05, true, kOutline);
+    scenery::PoisonPuddle(cr, {230, 440}, 80, 20, kOutline);
+    scenery::PoisonPuddle(cr, {690, 470}, 60, 15, kOutline);
+    scenery::Boulder(cr, {560, 420}, 22, 0.5, kOutline);
+    Rocket(cr, {850, 440}, 320);
+}
+
+// Kobi in his pictures: facing left, toward the volcano, his front edge near
+// the picture's left side where the pistol will reach him.
+constexpr Point kGround{78, 254};
+constexpr double kKobiScale = 3.4;
+
+void DrawKobi(const Cell& cell, const hero::KobiPose& pose) {
+    scenery::PlaceRig(cell.cr, {0, 0}, kGround, kKobiScale, true, [&] {
+        hero::DrawKobi(cell.cr, {0, 0}, pose, cell.outline);
+    });
+}
+
+void Sad(const Cell& cell) {
+    hero::KobiPose pose;
+    pose.squash = 0.96;
+    pose.ears = 0.55;
+    pose.tail = -0.3;
+    pose.arm = -0.4;
+    pose.eyeOpen = 0.75;
+    pose.look = {0.3, 0.9};
+    pose.brows = -1;
+    pose.tear = 0.6;
+    pose.smile = -1;
+    DrawKobi(cell, pose);
+}
+
+// A cartoon anger mark: four curved ticks round a point.
+void AngerMark(cairo_t* cr, Point centre, double size) {
+    for (int k = 0; k < 4; ++k) {
+        const double a = kit::kTau * (k + 0.5) / 4;
+        const Point d{std::cos(a), std::sin(a)};
+        const Point n{-d.y, d.x};
+        const Point mid = centre + d * size;
+        cairo_move_to(cr, mid.x - n.x * size * 0.5, mid.y - n.y * size * 0.5);
+        cairo_curve_to(cr, mid.x - d.x * size * 0.5, mid.y - d.y * size * 0.5,
+                       mid.x - d.x * size * 0.5, mid.y - d.y * size * 0.5, mid.x + n.x * size * 0.5,
+                       mid.y + n.y * size * 0.5);
+    }
+    cairo_path_t* marks = cairo_copy_path(cr);
+    kit::StrokePath(cr, kit::kOutline, size * 0.55);
+    cairo_append_path(cr, marks);
+    kit::StrokePath(cr, kit::tones::kHeart.base, size * 0.3);
+    cairo_path_destroy(marks);
+}
+
+// Angry, with the paw out to catch the pistol.
+void Angry(const Cell& cell) {
+    hero::KobiPose pose;
+    pose.squash = 1.03;
+    pose.ears = -0.15;
+    pose.tail = 0.5;
+    // The paw reaches forward under the frown, where the pistol's grip
+    // comes to rest.
+    pose.arm = 0.94;
+    pose.armReach = 25.7;
+    pose.look = {0.8, -0.1};
+    pose.brows = 1;
+    pose.smile = -1;
+    DrawKobi(cell, pose);
+    AngerMark(cell.cr, kGround + Point{95, -205}, 16);
+}
+
+// The toy pistol of the game's hand gun, big and without a paw: the muzzle
+// at the hot spot, the barrel rising toward it from the grip at the lower
+// right, where Kobi's paw takes hold.
+void Pistol(const Cell& cell) {
+    // The hot spot the game turns the pistol about.
+    constexpr Point kMuzzle{20, 40};
+    cairo_t* cr = cell.cr;
+    const double line = cell.outline;
+    cairo_save(cr);
+    cairo_translate(cr, kMuzzle.x, kMuzzle.y);
+    cairo_rotate(cr, 0.42);
+    // Drawn from the muzzle backward along x, the grip hanging below.
+    kit::Polygon(cr, {{86, 6}, {106, 6}, {110, 44}, {90, 44}});
+    kit::PaintShape(cr, kit::tones::kGunBody, line);
+    const auto triggerGuard = [&] {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 76, 12, 9, 0, kit::kTau / 2);
+    };
+    kit::StrokeLayers(cr, triggerGuard,
+                      {{kit::kOutline, line + 4}, {kit::tones::kGunMetal.base, 4}});
+    kit::RoundedRect(cr, {4, -10, 44, 20}, 5);
+    kit::PaintShape(cr, kit::tones::kGunMetal, line);
+    kit::RoundedRect(cr, {34, -18, 74, 32}, 11);
+    kit::PaintShape(cr, kit::tones::kGunBody, line);
+    kit::RoundedRect(cr, {-2, -13, 10, 26}, 3);
+    kit::PaintShape(cr, kit::tones::kGunMetal, line);
+    kit::Circle(cr, {54, -3}, 5);
+    kit::PaintFlat(cr, kit::tones::kShot.base, line * 0.6);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return kit::RunGroup(argc, argv, {},
+                         {{kit::IntroPicture("landat_bakgrund"), Site},
+                          {kit::IntroPicture("landat_ledsen"), Sad},
+                          {kit::IntroPicture("landat_arg"), Angry},
+                          {kit::IntroPicture("landat_pistol"), Pistol}});
+}

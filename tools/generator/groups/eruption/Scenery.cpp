@@ -1,0 +1,330 @@
+#include "tools/generator/groups/eruption/Scenery.h"
+
+#include <cmath>
+
+#include "tools/generator/kit/Motion.h"
+#include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Shapes.h"
+
+namespace scenery {
+
+double Scatter(int index, int salt) {
+    // An integer hash: the same bits everywhere, unlike a library's generator.
+    unsigned h = unsigned(index) * 0x9E3779B1u ^ unsigned(salt + 1) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return double(h % 100000) / 100000;
+}
+
+void FillSky(cairo_t* cr, Rect area, kit::Rgb colour) {
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    kit::PaintFlat(cr, colour, 0);
+}
+
+void Stars(cairo_t* cr, Rect area, int count, int salt) {
+    for (int i = 0; i < count; ++i) {
+        const Point at{area.x + area.width * Scatter(i, salt),
+                       area.y + area.height * Scatter(i, salt + 1)};
+        const double size = 1.5 + 3 * Scatter(i, salt + 2);
+        if (i % 4 == 0) {
+            kit::Star(cr, at, 4, size * 2.2, size * 0.6, 0);
+            kit::PaintFlat(cr, tones::kStar.highlight, 0);
+        } else {
+            kit::Circle(cr, at, size * 0.6);
+            kit::PaintFlat(cr, tones::kStar.base, 0, 0.5 + 0.5 * Scatter(i, salt + 3));
+        }
+    }
+}
+
+namespace {
+
+// A wavy edge across area's top, closed down round area's bottom corners.
+void BandPath(cairo_t* cr, Rect area, int humps, double height, int salt) {
+    std::vector<Point> edge;
+    const double step = area.width / humps;
+    for (int i = -1; i <= humps + 1; ++i) {
+        const double rise = height * (0.3 + 0.7 * Scatter(i + 50, salt));
+        edge.push_back({area.x + step * (i + 0.3 * (Scatter(i, salt) - 0.5)), area.y + rise});
+    }
+    kit::SmoothOpen(cr, edge);
+    cairo_line_to(cr, edge.back().x, area.Bottom());
+    cairo_line_to(cr, edge.front().x, area.Bottom());
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void Hills(cairo_t* cr, Rect area, int humps, int salt, const kit::Tone& tone, double outline) {
+    BandPath(cr, area, humps, area.height * 0.35, salt);
+    kit::PaintShape(cr, tone, outline);
+}
+
+void Meadow(cairo_t* cr, Rect area, const kit::Tone& tone, int salt, double outline) {
+    BandPath(cr, area, 5, 14, salt);
+    kit::PaintShape(cr, tone, outline);
+    for (int i = 0; i < 26; ++i) {
+        const double x = area.x + area.width * (i + Scatter(i, salt)) / 26;
+        const double y = area.y + 22 + (area.height - 30) * Scatter(i, salt + 7);
+        const double h = 8 + 8 * Scatter(i, salt + 8);
+        kit::Polygon(cr,
+                     {{x - 6, y}, {x - 3, y - h}, {x, y - 3}, {x + 3, y - h * 1.2}, {x + 6, y}});
+        kit::PaintFlat(cr, tone.highlight, 0);
+    }
+}
+
+double FlankAt(const Volcano& v, double y) {
+    const double down = std::max(0.0, y - v.crater.y);
+    const double depth = std::max(1.0, v.foot - v.crater.y);
+    // The flanks steepen toward the top, as a cone of piled ash does.
+    return v.mouth + v.spread * down * (0.7 + 0.6 * down / depth);
+}
+
+namespace {
+
+void ConePath(cairo_t* cr, const Volcano& v) {
+    std::vector<Point> left, right;
+    for (int i = 0; i <= 8; ++i) {
+        const double y = kit::Mix(v.crater.y, v.foot + 40, i / 8.0);
+        left.push_back({v.crater.x - FlankAt(v, y), y});
+        right.push_back({v.crater.x + FlankAt(v, y), y});
+    }
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, right.back().x, right.back().y);
+    for (auto p = right.rbegin(); p != right.rend(); ++p)
+        cairo_line_to(cr, p->x, p->y);
+    for (const Point& p : left)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+kit::Tone CraterLava(const Volcano& v) {
+    return kit::MixTone(tones::kLava, kit::tones::kPoison, v.poison);
+}
+
+// Gullies down the flanks, the sunlit left side of the cone and its shaded
+// right side: the flat shading of a big shape drawn by hand.
+void ConeShading(cairo_t* cr, const Volcano& v) {
+    const double bottom = v.foot + 40;
+    kit::Polygon(cr, {{v.crater.x + v.mouth * 0.3, v.crater.y},
+                      {v.crater.x + v.mouth * 1.2, v.crater.y},
+                      {v.crater.x + FlankAt(v, bottom) + 10, bottom},
+                      {v.crater.x + FlankAt(v, bottom) * 0.35, bottom}});
+    kit::PaintFlat(cr, tones::kVolcanoRock.shadow, 0);
+    for (int k = 0; k < 5; ++k) {
+        const double across = -0.85 + 0.42 * k;
+        const double length = (v.foot - v.crater.y) * (0.35 + 0.3 * Scatter(k, 3));
+        std::vector<Point> gully;
+        for (int i = 0; i <= 4; ++i) {
+            const double y = v.crater.y + 12 + length * i / 4;
+            gully.push_back({v.crater.x + across * FlankAt(v, y) * 0.9 + 6 * std::sin(i + k), y});
+        }
+        kit::SmoothOpen(cr, gully);
+        kit::StrokePath(cr, k < 2 ? tones::kVolcanoRock.highlight : kit::kOutline, k < 2 ? 5 : 3,
+                        k < 2 ? 0.7 : 0.35);
+    }
+}
+
+}  // namespace
+
+void MouthPath(cairo_t* cr, const Volcano& v) {
+    kit::Ellipse(cr, v.crater, v.mouth, v.mouth * 0.3);
+}
+
+void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
+    ConePath(cr, v);
+    cairo_path_t* cone = cairo_copy_path(cr);
+    kit::PaintShape(cr, tones::kVolcanoRock, 0);
+    cairo_save(cr);
+    cairo_append_path(cr, cone);
+    cairo_clip(cr);
+    ConeShading(cr, v);
+    cairo_restore(cr);
+    cairo_append_path(cr, cone);
+    kit::StrokePath(cr, kit::kOutline, outline);
+    cairo_path_destroy(cone);
+
+    // The mouth: the inner wall, the lava below its back edge, the front lip.
+    const double depth = v.mouth * 0.3;
+    MouthPath(cr, v);
+    kit::PaintFlat(cr, tones::kVolcanoRock.shadow, outline);
+    cairo_save(cr);
+    MouthPath(cr, v);
+    cairo_clip(cr);
+    kit::Ellipse(cr, v.crater + Point{0, depth * 0.45}, v.mouth * 0.92, depth * 0.75);
+    kit::PaintGlowing(cr, CraterLava(v), 0);
+    cairo_restore(cr);
+    const auto lip = [&] {
+        cairo_move_to(cr, v.crater.x - v.mouth, v.crater.y);
+        cairo_curve_to(cr, v.crater.x - v.mouth * 0.6, v.crater.y + depth * 1.35,
+                       v.crater.x + v.mouth * 0.6, v.crater.y + depth * 1.35, v.crater.x + v.mouth,
+                       v.crater.y);
+    };
+    kit::StrokeLayers(cr, lip,
+                      {{tones::kVolcanoRock.highlight, outline * 1.6}, {kit::kOutline, outline}});
+}
+
+void LavaRun(cairo_t* cr, const Volcano& v, double side, double length, double outline) {
+    if (length <= 0)
+        return;
+    std::vector<Point> leftEdge, rightEdge;
+    const double start = v.crater.y + v.mouth * 0.3;
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0;
+        const double y = start + length * t;
+        const double x = v.crater.x + side * FlankAt(v, y) * (0.7 + 0.15 * t) +
+                         v.mouth * 0.06 * std::sin(t * 4 + side * 3);
+        const double half = kit::Mix(v.mouth * 0.1, v.mouth * 0.035, t);
+        leftEdge.push_back({x - half, y});
+        rightEdge.push_back({x + half, y});
+    }
+    std::vector<Point> ribbon = leftEdge;
+    ribbon.insert(ribbon.end(), rightEdge.rbegin(), rightEdge.rend());
+    kit::SmoothClosed(cr, ribbon);
+    kit::PaintGlowing(cr, CraterLava(v), outline);
+}
+
+void CraterGlow(cairo_t* cr, const Volcano& v, double size) {
+    kit::Glow(cr, v.crater + Point{0, -size * 0.2}, size, CraterLava(v).base, 0.55);
+}
+
+void Crack(cairo_t* cr, Point start, double length, double angle, double width, int salt,
+           double outline) {
+    const Point along{-std::sin(angle), std::cos(angle)};
+    const Point across{along.y, -along.x};
+    std::vector<Point> points;
+    for (int i = 0; i <= 5; ++i) {
+        const double zig = (i % 2 == 0 ? 1 : -1) * length * 0.07 * (0.4 + Scatter(i, salt));
+        points.push_back(start + along * (length * i / 5) + across * (i == 0 ? 0 : zig));
+    }
+    kit::Glow(cr, points[2], length * 0.6, tones::kLava.base, 0.3);
+    const Point fork = points[2] + (along + across * 1.2) * (length * 0.25);
+    const auto crack = [&] {
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (const Point& p : points)
+            cairo_line_to(cr, p.x, p.y);
+        cairo_move_to(cr, points[2].x, points[2].y);
+        cairo_line_to(cr, fork.x, fork.y);
+    };
+    kit::StrokeLayers(cr, crack,
+                      {{kit::kOutline, width + 2 * outline},
+                       {tones::kLava.base, width},
+                       {tones::kLava.highlight, width * 0.35}});
+}
+
+void LavaBomb(cairo_t* cr, Point at, double size, Point heading, double outline) {
+    const double length = std::hypot(heading.x, heading.y);
+    const Point back = heading * (-size * 2.6 / std::max(length, 1e-6));
+    kit::Glow(cr, at, size * 2.2, tones::kLava.base, 0.5);
+    kit::Teardrop(cr, at, size, at + back);
+    kit::PaintGlowing(cr, tones::kLava, outline);
+    kit::Circle(cr, at + heading * (size * 0.15 / std::max(length, 1e-6)), size * 0.7);
+    kit::PaintShape(cr, kit::MixTone(tones::kVolcanoRock, tones::kLava, 0.25), outline);
+}
+
+void SmokePuff(cairo_t* cr, Point centre, double size, const kit::Tone& tone, double outline,
+               double phase) {
+    // Round billows over a flat-bottomed base: outlined all round, then
+    // filled, so the fill covers the lines where billows overlap.
+    struct Billow {
+        Point at;
+        double radius;
+    };
+    std::vector<Billow> billows{{centre + Point{0, size * 0.2}, size * 0.5}};
+    for (int k = 0; k < 5; ++k) {
+        const double a = kit::kTau / 2 * (1 + (k + 0.5 * std::sin(kit::kTau * phase + k)) / 4.5);
+        billows.push_back({centre + Point{std::cos(a) * size * 0.58, std::sin(a) * size * 0.32},
+                           size * (0.34 + 0.12 * Scatter(k, int(size) + 7))});
+    }
+    const auto path = [&](double shrink, Point shift) {
+        for (const Billow& b : billows)
+            kit::Circle(cr, b.at + shift * b.radius, b.radius * shrink);
+    };
+    cairo_push_group(cr);
+    path(1, {});
+    kit::StrokePath(cr, tone.shadow, outline * 2);
+    path(1, {});
+    kit::PaintFlat(cr, tone.base, 0);
+    cairo_save(cr);
+    path(1, {});
+    cairo_clip(cr);
+    path(0.6, {-0.2, -0.25});
+    kit::PaintFlat(cr, tone.highlight, 0);
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.92);
+}
+
+void SmokeColumn(cairo_t* cr, Point base, double height, double size, double drift,
+                 const kit::Tone& tone, double outline) {
+    for (int i = 5; i >= 0; --i) {
+        const double t = i / 5.0;
+        const Point at = base + Point{drift * t * t + size * 0.25 * std::sin(i * 2.3), -height * t};
+        SmokePuff(cr, at, size * (0.45 + 0.75 * t), tone, outline, 0.3 * i);
+    }
+}
+
+void Tree(cairo_t* cr, Point foot, double height, double lean, bool bare, double outline) {
+    const Point top = foot + Point{lean * height, -height * (bare ? 1 : 0.6)};
+    kit::Taper(cr, foot, top, height * 0.07, height * 0.035);
+    kit::PaintShape(cr, tones::kBark, outline);
+    if (bare) {
+        for (int k = 0; k < 3; ++k) {
+            const Point from = kit::Mix(foot, top, 0.45 + 0.18 * k);
+            const double side = k % 2 == 0 ? 1 : -1;
+            kit::Taper(cr, from, from + Point{side * height * 0.28, -height * 0.2}, height * 0.025,
+                       height * 0.01);
+            kit::PaintShape(cr, tones::kBark, outline);
+        }
+        return;
+    }
+    kit::Bumpy(cr, top + Point{0, -height * 0.12}, height * 0.34, height * 0.3, 9, 0.08, 0.2);
+    kit::PaintShape(cr, tones::kLeaves, outline);
+}
+
+void Boulder(cairo_t* cr, Point c, double size, double turn, double outline) {
+    std::vector<Point> points;
+    for (int i = 0; i < 7; ++i) {
+        const double a = turn + kit::kTau * i / 7;
+        const double r = size * (0.8 + 0.25 * Scatter(i, int(size)));
+        points.push_back({c.x + r * std::cos(a), c.y + r * 0.85 * std::sin(a)});
+    }
+    kit::SmoothClosed(cr, points);
+    kit::PaintShape(cr, tones::kBoulder, outline, kit::Shading{0.25, 0.12});
+}
+
+void PoisonPuddle(cairo_t* cr, Point c, double radiusX, double radiusY, double outline) {
+    kit::Bumpy(cr, c, radiusX, radiusY, 9, 0.06, 0.1);
+    kit::PaintShape(cr, kit::tones::kPoisonPool, outline, kit::Shading{0.14, 0.1});
+    for (int i = 0; i < 3; ++i) {
+        kit::Circle(cr, c + Point{radiusX * (0.5 * i - 0.5), -radiusY * 0.2 * (i % 2)},
+                    radiusY * 0.15);
+        kit::PaintFlat(cr, kit::tones::kPoisonPool.highlight, outline * 0.5);
+    }
+}
+
+void ShakeMarks(cairo_t* cr, Point c, double radius, double spread, double outline) {
+    const auto marks = [&] {
+        for (const double facing : {0.0, kit::kTau / 2}) {
+            for (int k = 0; k < 3; ++k) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, c.x, c.y, radius + k * spread, facing - 0.35, facing + 0.35);
+            }
+        }
+    };
+    kit::StrokeLayers(cr, marks, {{kit::kOutline, outline + 3}, {kit::kWhite, outline}});
+}
+
+void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,
+              const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_scale(cr, facingLeft ? -scale : scale, scale);
+    cairo_translate(cr, -anchor.x, -anchor.y);
+    draw();
+    cairo_restore(cr);
+}
+
+}  // namespace scenery

@@ -1,0 +1,94 @@
+// The landscape of Kobi's world that the eruption scenes are built from: skies,
+// hills, meadows, trees, rocks, smoke, and the volcano with its crater. Every
+// piece is drawn in scene pixels; sizes and places come from the caller.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+#include "tools/generator/kit/Geometry.h"
+#include "tools/generator/kit/Palette.h"
+
+namespace scenery {
+
+using kit::Point;
+using kit::Rect;
+
+// Backgrounds stay calmer and darker than the creatures in front of them.
+namespace tones {
+inline constexpr kit::Rgb kNightSky = kit::Hex(0x1e2246);
+inline constexpr kit::Rgb kDuskSky = kit::Hex(0x35264c);
+inline constexpr kit::Rgb kFireSky = kit::Hex(0x42203a);
+inline constexpr kit::Rgb kAshSky = kit::Hex(0x2e2434);
+inline constexpr kit::Tone kStar = kit::MakeTone(0xfff2c0, 0xe8c87a, 0xffffff);
+inline constexpr kit::Tone kFarHills = kit::MakeTone(0x2e3660, 0x232a4c, 0x3e4878);
+inline constexpr kit::Tone kNearHills = kit::MakeTone(0x2c4c56, 0x203a44, 0x3e6470);
+inline constexpr kit::Tone kMeadow = kit::MakeTone(0x3a8048, 0x2a6038, 0x5ea85a);
+inline constexpr kit::Tone kWitheredGround = kit::MakeTone(0x4e4a3e, 0x38342c, 0x6a6452);
+inline constexpr kit::Tone kVolcanoRock = kit::MakeTone(0x6a5050, 0x4a3638, 0x8e7270);
+inline constexpr kit::Tone kLava = kit::MakeTone(0xff6a1c, 0xd8381c, 0xffd04c);
+inline constexpr kit::Tone kSmoke = kit::MakeTone(0x6a6072, 0x4a4254, 0x8c8296);
+inline constexpr kit::Tone kPoisonSmoke = kit::MakeTone(0x5e7a5a, 0x4a4a5e, 0x8eac78);
+inline constexpr kit::Tone kBark = kit::MakeTone(0x6e4a34, 0x4a3022, 0x94684a);
+inline constexpr kit::Tone kLeaves = kit::MakeTone(0x2f7a4a, 0x215a38, 0x4fa262);
+inline constexpr kit::Tone kBoulder = kit::MakeTone(0x6c6478, 0x4a4458, 0x948ca2);
+}  // namespace tones
+
+// The same numbers in 0..1 on every run, for scattering stars, rocks and ash.
+double Scatter(int index, int salt);
+
+void FillSky(cairo_t* cr, Rect area, kit::Rgb colour);
+// Little twinkling stars and dots over area.
+void Stars(cairo_t* cr, Rect area, int count, int salt);
+// A band of rolling hills: its wavy top edge along area's top, filled down
+// to area's bottom.
+void Hills(cairo_t* cr, Rect area, int humps, int salt, const kit::Tone& tone, double outline);
+// Ground from area's top down, with tufts of grass along its edge.
+void Meadow(cairo_t* cr, Rect area, const kit::Tone& tone, int salt, double outline);
+
+struct Volcano {
+    Point crater;         // the middle of the crater's mouth
+    double mouth = 150;   // half the mouth's width
+    double foot = 768;    // y where the cone meets the ground
+    double spread = 1.2;  // how far the flanks widen per pixel down
+    double poison = 0;    // 0 glowing lava in the crater .. 1 poisoned green
+};
+// The cone with its ridges and the crater's rim; the lava in the mouth.
+void DrawVolcano(cairo_t* cr, const Volcano& volcano, double outline);
+// Adds the crater's mouth to the path, for clipping what lies in the lava.
+void MouthPath(cairo_t* cr, const Volcano& volcano);
+// The half width of the cone at height y.
+double FlankAt(const Volcano& volcano, double y);
+// A glowing stream running from the rim down the cone; side -1 (left) .. 1.
+void LavaRun(cairo_t* cr, const Volcano& volcano, double side, double length, double outline);
+// A soft glow over the crater, fire-coloured or poison-coloured.
+void CraterGlow(cairo_t* cr, const Volcano& volcano, double size);
+
+// A glowing crack zig-zagging from start along angle (radians, 0 pointing
+// down), narrowing as it goes.
+void Crack(cairo_t* cr, Point start, double length, double angle, double width, int salt,
+           double outline);
+// A blob of lava flying toward heading, its tail streaming behind it.
+void LavaBomb(cairo_t* cr, Point at, double size, Point heading, double outline);
+
+// A bumpy cloud of smoke; phase turns its bumps.
+void SmokePuff(cairo_t* cr, Point centre, double size, const kit::Tone& tone, double outline,
+               double phase = 0);
+// A column of puffs rising from base, leaning toward larger x by drift.
+void SmokeColumn(cairo_t* cr, Point base, double height, double size, double drift,
+                 const kit::Tone& tone, double outline);
+// A round-crowned tree, or a bare, dead one.
+void Tree(cairo_t* cr, Point foot, double height, double lean, bool bare, double outline);
+void Boulder(cairo_t* cr, Point centre, double size, double turn, double outline);
+void PoisonPuddle(cairo_t* cr, Point centre, double radiusX, double radiusY, double outline);
+// Curved strokes beside something that shakes.
+void ShakeMarks(cairo_t* cr, Point centre, double radius, double spread, double outline);
+
+// Draws a rig made for a sprite frame into a scene: the frame's point anchor
+// lands on at, enlarged by scale, mirrored to face left when asked.
+void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,
+              const std::function<void()>& draw);
+
+}  // namespace scenery
