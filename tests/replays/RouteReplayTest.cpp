@@ -80,7 +80,8 @@ class RouteReplayTest : public ::testing::Test {
     }
     static void TearDownTestSuite() { delete data; }
 
-    static Ending Play(const std::string& name) {
+    // after: more script lines, their frames counted from the script's last input.
+    static Ending Play(const std::string& name, const std::string& after = "") {
         std::ifstream file(std::string(ROZ_SOURCE_DIR) + "/content/replays/" + name + ".txt");
         std::stringstream text;
         text << file.rdbuf();
@@ -91,6 +92,15 @@ class RouteReplayTest : public ::testing::Test {
         EXPECT_FALSE(options.script.eventsByFrame.empty()) << name << " is missing or empty";
         if (options.script.eventsByFrame.empty())
             return {};
+        const int last = options.script.eventsByFrame.rbegin()->first;
+        std::istringstream more(after);
+        std::string lines;
+        for (int frame; more >> frame;) {
+            std::string event;
+            std::getline(more, event);
+            lines += std::to_string(last + frame) + event + "\n";
+        }
+        EXPECT_TRUE(ParseScript(lines, options.script, error)) << error;
         options.frames = options.script.eventsByFrame.rbegin()->first + kFramesAfterScript;
         options.keepTrace = false;
         Ending ending;
@@ -112,6 +122,18 @@ TEST_F(RouteReplayTest, Level01GoalReplayWinsOnTheShrinesFloor) {
     EXPECT_GE(ending.wonFrame, 0) << "play did not reach the goal";
     EXPECT_TRUE(ending.heroAtGoal);
     EXPECT_EQ(ending.lastScreen, ScreenState::Won);
+}
+
+TEST_F(RouteReplayTest, SpaceAfterTheWinGoesBackToTheMenuAndStartBeginsAFreshGame) {
+    const Ending ending = Play("level01-goal",
+                               "60 down SPACE\n61 up SPACE\n62 mouse 750 220\n"
+                               "63 down LBUTTON\n64 up LBUTTON\n");
+    EXPECT_GE(ending.wonFrame, 0);
+    EXPECT_EQ(ending.lastScreen, ScreenState::Playing);
+    EXPECT_EQ(ending.lastLevel, "level01");
+    EXPECT_EQ(ending.lastHealth, 5) << "a new hero";
+    EXPECT_LT(std::hypot(ending.lastHeroX - kStartX, ending.lastHeroY - kStartY), 120)
+        << "back near the start";
 }
 
 TEST_F(RouteReplayTest, Level01ExitReplayLoadsTest02AndPlaysOnThere) {
