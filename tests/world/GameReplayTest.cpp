@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/Program.h"
+#include "hero/Player.h"
 #include "tests/hero/FixtureMap.h"
 #include "tests/support/PlayFixture.h"
 #include "world/ScreenState.h"
@@ -61,6 +63,31 @@ TEST(GameReplayTest, AMissingLevelFileIsReportedOnceAndPlayGoesOn) {
         ASSERT_TRUE(run.Frame(frame).messages.empty()) << "frame " << frame;
     }
     EXPECT_GT(run.Hero(200).x, run.Hero(0).x) << "the hero walks on";
+}
+
+TEST(GameReplayTest, SpaceHeldAsTheDeathEndsLeavesTheGameOverScreenInTheSameFrame) {
+    PlayFixture data;
+    data.WriteLevel("level01", FixtureMap().Level());
+    PlayFixture::Options options;
+    // His last heart goes at frame 20 of play; space is held from frame 10 on.
+    options.inspect = [](const FrameRecord& record, ProgramObjects& program) {
+        if (record.frame == PlayScript::RunFrame(20)) {
+            program.game.hero->health = 1;
+            program.game.hero->TakeHit(4, 3.0f, 1, 0);
+        }
+    };
+    const PlayRun run = data.Play(PlayScript().At(10, "down SPACE"), 400, options);
+    int back = -1;
+    for (int frame = 21; frame <= 400 && back < 0; ++frame) {
+        ASSERT_NE(run.Frame(frame).screen, ScreenState::GameOver) << "never shown, frame " << frame;
+        if (run.Frame(frame).screen == ScreenState::Menu)
+            back = frame;
+    }
+    ASSERT_GT(back, 21) << "the dying animation plays first";
+    EXPECT_EQ(run.Hero(back - 1).state, 5) << "the frame before, he was dying";
+    EXPECT_EQ(run.Frame(back).level, "level01");
+    EXPECT_EQ(run.Hero(back).health, 5) << "a fresh game, already loaded";
+    EXPECT_TRUE(Started(run.Frame(back), "Audio\\monster1_transform.ogg"));
 }
 
 }  // namespace
