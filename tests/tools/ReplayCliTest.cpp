@@ -54,6 +54,17 @@ TEST(ReplayCliTest, RunsWithoutADisplayAndTracesEveryFrame) {
     EXPECT_NE(lines.back().find("\"frame\":49,"), std::string::npos);
 }
 
+TEST(ReplayCliTest, TheBuiltGameStartsWithoutAnyErrorMessage) {
+    TempFolder folder;
+    const auto trace = folder.path() / "t.jsonl";
+    // The built data folder, by default: every picture, sound and level present.
+    ASSERT_EQ(Replay(folder, "--frames 3 --trace " + trace.string()).status, 0);
+    const std::vector<std::string> lines = Lines(trace);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("\"screen\":2,\"level\":\"level01\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"messages\":[]"), std::string::npos) << lines[0];
+}
+
 TEST(ReplayCliTest, ABadScriptLineStopsWithStatusTwoNamingTheLine) {
     TempFolder folder;
     const auto script = folder.Write("bad.txt", "# a comment\n0 tap ESCAPE\n5 press SPACE\n");
