@@ -45,7 +45,7 @@ struct EngineCore {
     SDL_Renderer* renderer = nullptr;
     bool rasterise = true;               // the headless backend turns this off between screenshots
     std::vector<TextureEntry> textures;  // a handle is its index + 1
-    int staleFrees = 0;  // Texture_Free calls on handles already freed
+    int staleFrees = 0;                  // Texture_Free calls on handles already freed
 
     // One frame: the frame callback, then (unless it ended the loop) the
     // render callback. Returns true when the loop is to end.

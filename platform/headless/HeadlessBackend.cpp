@@ -149,7 +149,9 @@ std::vector<std::string> LiveTextureNames() {
     return names;
 }
 
-int StaleTextureFrees() { return platform::Core() ? platform::Core()->staleFrees : 0; }
+int StaleTextureFrees() {
+    return platform::Core() ? platform::Core()->staleFrees : 0;
+}
 
 std::vector<Message> TakeMessages() {
     return std::exchange(messages, {});

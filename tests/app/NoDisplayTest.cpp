@@ -15,7 +15,8 @@ TEST(NoDisplayTest, TheGameSaysWhyAndExitsWithAFailure) {
     const std::string errors = (folder.path() / "stderr.txt").string();
     const std::string command = "cd " + folder.path().string() +
                                 " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                "SDL_AUDIODRIVER=dummy " ROZ_GAME_BINARY " 2>" + errors;
+                                "SDL_AUDIODRIVER=dummy " ROZ_GAME_BINARY " 2>" +
+                                errors;
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
