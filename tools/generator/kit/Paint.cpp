@@ -173,4 +173,14 @@ void ScaleAbout(cairo_t* cr, Point pivot, double scaleX, double scaleY) {
     cairo_translate(cr, -pivot.x, -pivot.y);
 }
 
+void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,
+              const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_scale(cr, facingLeft ? -scale : scale, scale);
+    cairo_translate(cr, -anchor.x, -anchor.y);
+    draw();
+    cairo_restore(cr);
+}
+
 }  // namespace kit

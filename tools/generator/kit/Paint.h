@@ -56,5 +56,9 @@ void Composite(cairo_t* cr, double opacity, double flash, const std::function<vo
 void SquashAbout(cairo_t* cr, Point pivot, double squash);
 void RotateAbout(cairo_t* cr, Point pivot, double radians);
 void ScaleAbout(cairo_t* cr, Point pivot, double scaleX, double scaleY);
+// Draws a rig made for a sprite frame into a scene: the frame's point anchor
+// lands on at, enlarged by scale, mirrored to face left when asked.
+void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,
+              const std::function<void()>& draw);
 
 }  // namespace kit

@@ -2,8 +2,8 @@
 // running away, the volcano shaking and erupting, and the world after it.
 #include <cmath>
 
-#include "tools/generator/groups/eruption/Folk.h"
 #include "tools/generator/groups/eruption/Scenery.h"
+#include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -248,16 +248,16 @@ void RunningAway(const Cell& cell) {
                                           {{140, 562}, 120, false, 0.5}};
     const auto height = [](const Runner& r) { return r.size * (r.calf ? 0.55 : 0.6); };
     for (const Runner& r : kRunners) {
-        folk::SpeedLines(cr, r.feet + Point{r.size * 0.7, -height(r) * 0.5}, 90, height(r) * 0.22,
-                         kOutline * 0.75);
+        story::SpeedLines(cr, r.feet + Point{r.size * 0.7, -height(r) * 0.5}, 90, height(r) * 0.22,
+                          kOutline * 0.75);
     }
     for (const Runner& r : kRunners) {
         if (r.calf)
-            folk::Calf(cr, r.feet, r.size, true, FleeingCalf(r.phase), kOutline);
+            story::Calf(cr, r.feet, r.size, true, FleeingCalf(r.phase), kOutline);
         else
-            folk::Jelly(cr, r.feet, r.size, true, FleeingJelly(r.phase), kOutline);
-        folk::Sweat(cr, r.feet + Point{r.size * 0.15, -height(r) * 1.15}, r.size * 0.05,
-                    kOutline * 0.75);
+            story::Jelly(cr, r.feet, r.size, true, FleeingJelly(r.phase), kOutline);
+        story::Sweat(cr, r.feet + Point{r.size * 0.15, -height(r) * 1.15}, r.size * 0.05,
+                     kOutline * 0.75);
     }
 }
 
@@ -464,13 +464,13 @@ void AfterTheEruption(const Cell& cell) {
     scenery::Tree(cr, {760, 480}, 150, 0.06, true, kOutline);
     scenery::Boulder(cr, {480, 505}, 26, 0.4, kOutline);
 
-    folk::FireMonster(cr, {700, 520}, 100, true, fire::FlamePose{0.4}, kOutline);
-    folk::Calf(cr, {870, 575}, 130, true, Beast(0, 0), kOutline);
-    folk::Jelly(cr, {620, 610}, 110, false, PoisonSlime(0.3), kOutline);
-    folk::Calf(cr, {300, 660}, 210, false, Beast(0.4, 0.6), kOutline);
-    folk::Jelly(cr, {820, 720}, 160, true, PoisonSlime(0.7), kOutline);
-    folk::Jelly(cr, {140, 735}, 130, false, PoisonSlime(0.1), kOutline);
-    folk::FireMonster(cr, {520, 762}, 150, false, fire::FlamePose{0.8, 1, 2, 0.8}, kOutline);
+    story::FireMonster(cr, {700, 520}, 100, true, fire::FlamePose{0.4}, kOutline);
+    story::Calf(cr, {870, 575}, 130, true, Beast(0, 0), kOutline);
+    story::Jelly(cr, {620, 610}, 110, false, PoisonSlime(0.3), kOutline);
+    story::Calf(cr, {300, 660}, 210, false, Beast(0.4, 0.6), kOutline);
+    story::Jelly(cr, {820, 720}, 160, true, PoisonSlime(0.7), kOutline);
+    story::Jelly(cr, {140, 735}, 130, false, PoisonSlime(0.1), kOutline);
+    story::FireMonster(cr, {520, 762}, 150, false, fire::FlamePose{0.8, 1, 2, 0.8}, kOutline);
     Ash(cr, {0, 0, 1024, 768}, 140);
 }
 

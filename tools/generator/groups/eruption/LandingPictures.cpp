@@ -89,7 +89,7 @@ constexpr Point kGround{78, 254};
 constexpr double kKobiScale = 3.4;
 
 void DrawKobi(const Cell& cell, const hero::KobiPose& pose) {
-    scenery::PlaceRig(cell.cr, {0, 0}, kGround, kKobiScale, true, [&] {
+    kit::PlaceRig(cell.cr, {0, 0}, kGround, kKobiScale, true, [&] {
         hero::DrawKobi(cell.cr, {0, 0}, pose, cell.outline);
     });
 }

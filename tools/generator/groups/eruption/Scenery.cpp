@@ -305,15 +305,4 @@ void ShakeMarks(cairo_t* cr, Point c, double radius, double spread, double outli
     };
     kit::StrokeLayers(cr, marks, {{kit::kOutline, outline + 3}, {kit::kWhite, outline}});
 }
-
-void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,
-              const std::function<void()>& draw) {
-    cairo_save(cr);
-    cairo_translate(cr, at.x, at.y);
-    cairo_scale(cr, facingLeft ? -scale : scale, scale);
-    cairo_translate(cr, -anchor.x, -anchor.y);
-    draw();
-    cairo_restore(cr);
-}
-
 }  // namespace scenery

@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 
-#include <functional>
 #include <vector>
 
 #include "tools/generator/kit/Geometry.h"
@@ -86,10 +85,5 @@ void Boulder(cairo_t* cr, Point centre, double size, double turn, double outline
 void PoisonPuddle(cairo_t* cr, Point centre, double radiusX, double radiusY, double outline);
 // Curved strokes beside something that shakes.
 void ShakeMarks(cairo_t* cr, Point centre, double radius, double spread, double outline);
-
-// Draws a rig made for a sprite frame into a scene: the frame's point anchor
-// lands on at, enlarged by scale, mirrored to face left when asked.
-void PlaceRig(cairo_t* cr, Point anchor, Point at, double scale, bool facingLeft,
-              const std::function<void()>& draw);
 
 }  // namespace scenery

@@ -2,8 +2,8 @@
 // poison, turn into the game's monsters in three steps each. The game lays
 // the steps over one another and fades the top one out to show the next, so
 // the three share their background and the creature's place.
-#include "tools/generator/groups/eruption/Folk.h"
 #include "tools/generator/groups/eruption/Scenery.h"
+#include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -94,16 +94,16 @@ beast::BeastPose CalfAt(int step) {
 
 void JellyChanging(const Cell& cell, int step) {
     Backdrop(cell.cr);
-    folk::Swirl(cell.cr, kFeet + Point{0, -80}, 230, kSwirl[step], kOutline * 0.6);
-    folk::Jelly(cell.cr, kFeet, 300, false, JellyAt(step), kOutline);
+    story::Swirl(cell.cr, kFeet + Point{0, -80}, 230, kSwirl[step], kOutline * 0.6);
+    story::Jelly(cell.cr, kFeet, 300, false, JellyAt(step), kOutline);
     if (step == 0)
         PoisonRain(cell.cr, kFeet + Point{0, -190});
 }
 
 void CalfChanging(const Cell& cell, int step) {
     Backdrop(cell.cr);
-    folk::Swirl(cell.cr, kFeet + Point{0, -120}, 250, kSwirl[step], kOutline * 0.6);
-    folk::Calf(cell.cr, kFeet + Point{-30, 0}, 260, false, CalfAt(step), kOutline);
+    story::Swirl(cell.cr, kFeet + Point{0, -120}, 250, kSwirl[step], kOutline * 0.6);
+    story::Calf(cell.cr, kFeet + Point{-30, 0}, 260, false, CalfAt(step), kOutline);
     if (step == 0)
         PoisonRain(cell.cr, kFeet + Point{40, -230});
 }

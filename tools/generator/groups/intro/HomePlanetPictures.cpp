@@ -2,8 +2,8 @@
 // lavender calf at play, and the villain already peeking out of a bush.
 #include <iterator>
 
-#include "tools/generator/groups/eruption/Folk.h"
 #include "tools/generator/groups/hero/Kobi.h"
+#include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
@@ -79,11 +79,7 @@ void Kobi(cairo_t* cr, Point ground) {
     pose.ears = -0.15;
     pose.tail = 0.5;
     pose.arm = 0.8;
-    cairo_save(cr);
-    cairo_translate(cr, ground.x, ground.y);
-    cairo_scale(cr, 1.8, 1.8);
-    hero::DrawKobi(cr, {0, 0}, pose, 3);
-    cairo_restore(cr);
+    kit::PlaceRig(cr, {0, 0}, ground, 1.8, false, [&] { hero::DrawKobi(cr, {0, 0}, pose, 3); });
 }
 
 // Kobi's friends, the creatures the poison will change: a jelly bouncing
@@ -95,14 +91,14 @@ void Friends(cairo_t* cr, const story::Ridge& ground) {
     jelly.look = {-0.8, -0.2};
     jelly.smile = 1.5;
     jelly.mouthOpen = 3;
-    folk::Jelly(cr, {490, story::RidgeHeight(ground, 490) + 14}, 76, true, jelly, 3);
+    story::Jelly(cr, {490, story::RidgeHeight(ground, 490) + 14}, 76, true, jelly, 3);
     beast::BeastPose calf;
     calf.tame = 1;
     calf.stride = 0.3;
     calf.swing = 0.35;
     calf.tail = 0.5;
     calf.look = {0.8, 0};
-    folk::Calf(cr, {170, story::RidgeHeight(ground, 170) + 16}, 150, false, calf, 3);
+    story::Calf(cr, {170, story::RidgeHeight(ground, 170) + 16}, 150, false, calf, 3);
 }
 
 // The villain's hooded head above a bush, grinning: the giggle the game plays

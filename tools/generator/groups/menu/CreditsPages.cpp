@@ -23,11 +23,7 @@ namespace {
 const kit::Tone kCream{kit::Hex(0xf4f0ff), kit::Hex(0xb8b0d8), kit::kWhite};
 
 void KobiAt(cairo_t* cr, Point ground, double scale, const hero::KobiPose& pose) {
-    cairo_save(cr);
-    cairo_translate(cr, ground.x, ground.y);
-    cairo_scale(cr, scale, scale);
-    hero::DrawKobi(cr, {0, 0}, pose, 3.5);
-    cairo_restore(cr);
+    kit::PlaceRig(cr, {0, 0}, ground, scale, false, [&] { hero::DrawKobi(cr, {0, 0}, pose, 3.5); });
 }
 
 void Panel(cairo_t* cr, double width, double height) {

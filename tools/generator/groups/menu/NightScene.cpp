@@ -101,11 +101,9 @@ void Kobi(cairo_t* cr) {
     pose.lean = 0.03;
     pose.tail = 0.25;
     pose.ears = 0.1;
-    cairo_save(cr);
-    cairo_translate(cr, kKobiGround.x, kKobiGround.y);
-    cairo_scale(cr, kKobiScale, kKobiScale);
-    hero::DrawKobi(cr, {0, 0}, pose, 4);
-    cairo_restore(cr);
+    kit::PlaceRig(cr, {0, 0}, kKobiGround, kKobiScale, false, [&] {
+        hero::DrawKobi(cr, {0, 0}, pose, 4);
+    });
     const Point shoulder = kKobiGround + Point{6, -21} * kKobiScale;
     kit::Taper(cr, shoulder, ArmEnd(), 4.2 * kKobiScale, kPistolPawRadius - 8);
     kit::PaintShape(cr, kit::tones::kFur, 4);

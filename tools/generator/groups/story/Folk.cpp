@@ -1,14 +1,13 @@
-#include "tools/generator/groups/eruption/Folk.h"
+#include "tools/generator/groups/story/Folk.h"
 
 #include <cmath>
 
-#include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Placement.h"
 #include "tools/generator/kit/Shapes.h"
 
-namespace folk {
+namespace story {
 
 using kit::Point;
 
@@ -27,20 +26,20 @@ constexpr double kFireHeight = 67;
 
 void Jelly(cairo_t* cr, Point feet, double width, bool facingLeft, const slime::SlimePose& pose,
            double outline) {
-    scenery::PlaceRig(cr, kJellyBox.BottomCentre(), feet, width / kJellyBox.width, facingLeft,
-                      [&] { slime::DrawSlime(cr, kJellyBox, kJellyFlat, pose, outline); });
+    kit::PlaceRig(cr, kJellyBox.BottomCentre(), feet, width / kJellyBox.width, facingLeft,
+                  [&] { slime::DrawSlime(cr, kJellyBox, kJellyFlat, pose, outline); });
 }
 
 void Calf(cairo_t* cr, Point feet, double length, bool facingLeft, const beast::BeastPose& pose,
           double outline) {
-    scenery::PlaceRig(cr, kBeastBox.BottomCentre(), feet, length / kBeastLength, facingLeft,
-                      [&] { beast::DrawBeast(cr, pose, outline); });
+    kit::PlaceRig(cr, kBeastBox.BottomCentre(), feet, length / kBeastLength, facingLeft,
+                  [&] { beast::DrawBeast(cr, pose, outline); });
 }
 
 void FireMonster(cairo_t* cr, Point feet, double height, bool facingLeft,
                  const fire::FlamePose& pose, double outline) {
-    scenery::PlaceRig(cr, kFireBox.BottomCentre(), feet, height / kFireHeight, facingLeft,
-                      [&] { fire::DrawFlameCreature(cr, pose, outline); });
+    kit::PlaceRig(cr, kFireBox.BottomCentre(), feet, height / kFireHeight, facingLeft,
+                  [&] { fire::DrawFlameCreature(cr, pose, outline); });
 }
 
 void Sweat(cairo_t* cr, Point at, double size, double outline) {
@@ -72,4 +71,4 @@ void Swirl(cairo_t* cr, Point centre, double radius, double amount, double outli
     }
 }
 
-}  // namespace folk
+}  // namespace story

@@ -11,7 +11,7 @@
 #include "tools/generator/groups/slime/Slime.h"
 #include "tools/generator/kit/Geometry.h"
 
-namespace folk {
+namespace story {
 
 // A jelly standing on feet, width pixels across at rest.
 void Jelly(cairo_t* cr, kit::Point feet, double width, bool facingLeft,
@@ -33,4 +33,4 @@ void SpeedLines(cairo_t* cr, kit::Point from, double length, double spacing, dou
 // tilted ring, amount 0 (none) .. 1.
 void Swirl(cairo_t* cr, kit::Point centre, double radius, double amount, double outline);
 
-}  // namespace folk
+}  // namespace story
