@@ -14,7 +14,7 @@ namespace {
 using kit::Cell;
 using kit::Point;
 using scenery::Volcano;
-namespace tones = scenery::tones;
+namespace tones = story::tones;
 
 constexpr double kOutline = 4;
 
@@ -24,10 +24,6 @@ constexpr double kOutline = 4;
 namespace pour {
 
 constexpr Volcano kVolcano{{512, 612}, 190, 1024, 0.9, 0};
-constexpr kit::Tone kGlass = kit::MakeTone(0xbfe0ea, 0x8ab0c4, 0xffffff);
-// The villain's red cloak and grey-lilac paw, as the lair shows him.
-constexpr kit::Tone kSleeve = kit::MakeTone(0xc0304a, 0x84203a, 0xf0607a);
-constexpr kit::Tone kPaw = kit::MakeTone(0xa89cc8, 0x786c9e, 0xd4ccec);
 constexpr Point kFlask{640, 118};
 
 // The two moments: the flask tipped a little further at the second, the
@@ -58,7 +54,7 @@ void Flask(cairo_t* cr, double tilt) {
     cairo_translate(cr, kFlask.x, kFlask.y);
     cairo_rotate(cr, tilt);
     FlaskPath(cr);
-    kit::PaintFlat(cr, kGlass.base, 0, 0.4);
+    kit::PaintFlat(cr, tones::kGlass.base, 0, 0.4);
     // The poison fills the flask's lower half, wherever the flask points.
     cairo_save(cr);
     FlaskPath(cr);
@@ -68,7 +64,7 @@ void Flask(cairo_t* cr, double tilt) {
     kit::PaintShape(cr, kit::tones::kPoison, 0, kit::Shading{0.2, 0.06});
     cairo_restore(cr);
     kit::RoundedRect(cr, {-32, -156, 64, 22}, 8);
-    kit::PaintShape(cr, kGlass, kOutline);
+    kit::PaintShape(cr, tones::kGlass, kOutline);
     FlaskPath(cr);
     kit::StrokePath(cr, kit::kOutline, kOutline);
     cairo_new_sub_path(cr);
@@ -77,16 +73,16 @@ void Flask(cairo_t* cr, double tilt) {
     cairo_restore(cr);
 
     kit::Taper(cr, {1120, -90}, kFlask + Point{78, -34}, 58, 40);
-    kit::PaintShape(cr, kSleeve, kOutline);
+    kit::PaintShape(cr, tones::kCloak, kOutline);
     // Three claws hooked over the flask, then the palm.
     const Point palm = kFlask + Point{52, -30};
     for (const double a : {2.2, 2.62, 3.05}) {
         const Point reach{std::cos(a), std::sin(a)};
         kit::Teardrop(cr, palm + reach * 30, 15, palm + reach * 88);
-        kit::PaintShape(cr, kPaw, kOutline);
+        kit::PaintShape(cr, tones::kVillainSkin, kOutline);
     }
     kit::Circle(cr, palm, 44);
-    kit::PaintShape(cr, kPaw, kOutline);
+    kit::PaintShape(cr, tones::kVillainSkin, kOutline);
 }
 
 // The stream curving out of the mouth and falling straight into the crater,
@@ -150,7 +146,7 @@ void Splash(cairo_t* cr, Point at, double phase, double reach) {
 
 // Smoke from the crater, grey while it burns and sickly green once poisoned.
 void CraterSmoke(cairo_t* cr, double poison, double phase) {
-    const kit::Tone smoke = kit::MixTone(tones::kSmoke, tones::kPoisonSmoke, poison);
+    const kit::Tone smoke = kit::MixTone(tones::kVolcanoSmoke, tones::kPoisonSmoke, poison);
     const Point rim = kVolcano.crater;
     for (const double side : {-1.0, 1.0}) {
         const Point base = rim + Point{side * kVolcano.mouth * 0.55, -20};
@@ -226,11 +222,12 @@ void RunningAway(const Cell& cell) {
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kDuskSky);
     scenery::Stars(cr, {0, 0, 1024, 400}, 30, 5);
     scenery::CraterGlow(cr, volcano, 200);
-    scenery::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kSmoke, kOutline);
+    scenery::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kVolcanoSmoke,
+                         kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     scenery::LavaRun(cr, volcano, -0.4, 90, kOutline);
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
-    scenery::Hills(cr, {-20, 400, 1064, 120}, 5, 8, tones::kNearHills, kOutline);
+    scenery::Hills(cr, {-20, 400, 1064, 120}, 5, 8, tones::kDuskHill, kOutline);
     scenery::Meadow(cr, {-20, 450, 1064, 330}, tones::kMeadow, 2, kOutline);
     scenery::Tree(cr, {80, 480}, 170, -0.05, false, kOutline);
     scenery::Tree(cr, {890, 470}, 130, 0.04, false, kOutline);
@@ -289,7 +286,7 @@ void Shaking(const Cell& cell) {
     scenery::CraterGlow(cr, volcano, 360);
     for (const double side : {-1.0, 1.0})
         scenery::SmokeColumn(cr, volcano.crater + Point{side * 70, -20}, 230, 95, side * 160,
-                             tones::kSmoke, kOutline);
+                             tones::kVolcanoSmoke, kOutline);
     scenery::Hills(cr, {-20, 560, 1064, 220}, 6, 4, tones::kFarHills, kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     struct CrackAt {
@@ -377,8 +374,8 @@ void AshCloud(cairo_t* cr) {
                                                       50 * std::sin(kit::kTau / 2 * t) +
                                                       20 * scenery::Scatter(i, 32 + row)};
             scenery::SmokePuff(cr, at, 80 + 20 * scenery::Scatter(i, 33),
-                               (i + row) % 3 == 1 ? tones::kPoisonSmoke : tones::kSmoke, kOutline,
-                               t);
+                               (i + row) % 3 == 1 ? tones::kPoisonSmoke : tones::kVolcanoSmoke,
+                               kOutline, t);
         }
     }
 }
@@ -417,7 +414,7 @@ void Ash(cairo_t* cr, kit::Rect area, int count) {
         const Point at{area.x + area.width * scenery::Scatter(i, 51),
                        area.y + area.height * scenery::Scatter(i, 52)};
         kit::Ellipse(cr, at, 3 + 2 * scenery::Scatter(i, 53), 2.2);
-        kit::PaintFlat(cr, tones::kSmoke.highlight, 0, 0.7);
+        kit::PaintFlat(cr, tones::kVolcanoSmoke.highlight, 0, 0.7);
     }
 }
 
@@ -447,7 +444,8 @@ void AfterTheEruption(const Cell& cell) {
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kAshSky);
     for (int i = 0; i < 5; ++i) {
         scenery::SmokePuff(cr, {100 + 210.0 * i, 60 + 40 * scenery::Scatter(i, 61)},
-                           90 + 30 * scenery::Scatter(i, 62), tones::kSmoke, kOutline, i * 0.2);
+                           90 + 30 * scenery::Scatter(i, 62), tones::kVolcanoSmoke, kOutline,
+                           i * 0.2);
     }
     scenery::CraterGlow(cr, volcano, 180);
     scenery::SmokeColumn(cr, volcano.crater + Point{0, -30}, 190, 60, 140, tones::kPoisonSmoke,

@@ -15,14 +15,13 @@ namespace {
 
 using kit::Cell;
 using kit::Point;
-namespace tones = scenery::tones;
+namespace tones = story::tones;
 
 constexpr double kOutline = 4;
 
 // Kobi's rocket, landed on its tail: the cream hull of the flights with its
 // orange nose, band and fins, and its portholes.
 void Rocket(cairo_t* cr, Point foot, double height) {
-    constexpr kit::Tone kHull = kit::MakeTone(0xf4ecd8, 0xc8b896, 0xffffff);
     const kit::Tone& trim = kit::tones::kFur;
     const double w = height * 0.34;
     const Point top = foot + Point{0, -height};
@@ -42,7 +41,7 @@ void Rocket(cairo_t* cr, Point foot, double height) {
              foot + Point{0, -height * 0.08}, foot + Point{-w * 0.5, -height * 0.12},
              top + Point{-w * 0.42, height * 0.25}});
     cairo_path_t* hull = cairo_copy_path(cr);
-    kit::PaintShape(cr, kHull, kOutline);
+    kit::PaintShape(cr, tones::kKobiHull, kOutline);
     cairo_save(cr);
     cairo_append_path(cr, hull);
     cairo_clip(cr);

@@ -20,10 +20,10 @@ void Stars(cairo_t* cr, Rect area, int count, int salt) {
         const double size = 1.5 + 3 * Scatter(i, salt + 2);
         if (i % 4 == 0) {
             kit::Star(cr, at, 4, size * 2.2, size * 0.6, 0);
-            kit::PaintFlat(cr, tones::kStar.highlight, 0);
+            kit::PaintFlat(cr, tones::kStar, 0);
         } else {
             kit::Circle(cr, at, size * 0.6);
-            kit::PaintFlat(cr, tones::kStar.base, 0, 0.5 + 0.5 * Scatter(i, salt + 3));
+            kit::PaintFlat(cr, tones::kStar, 0, 0.5 + 0.5 * Scatter(i, salt + 3));
         }
     }
 }
@@ -270,7 +270,7 @@ void Tree(cairo_t* cr, Point foot, double height, double lean, bool bare, double
         return;
     }
     kit::Bumpy(cr, top + Point{0, -height * 0.12}, height * 0.34, height * 0.3, 9, 0.08, 0.2);
-    kit::PaintShape(cr, tones::kLeaves, outline);
+    kit::PaintShape(cr, tones::kNightLeaves, outline);
 }
 
 void Boulder(cairo_t* cr, Point c, double size, double turn, double outline) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/kit/Geometry.h"
 #include "tools/generator/kit/Palette.h"
 #include "tools/generator/kit/Scatter.h"
@@ -16,25 +17,7 @@ namespace scenery {
 using kit::Point;
 using kit::Rect;
 
-// Backgrounds stay calmer and darker than the creatures in front of them.
-namespace tones {
-inline constexpr kit::Rgb kNightSky = kit::Hex(0x1e2246);
-inline constexpr kit::Rgb kDuskSky = kit::Hex(0x35264c);
-inline constexpr kit::Rgb kFireSky = kit::Hex(0x42203a);
-inline constexpr kit::Rgb kAshSky = kit::Hex(0x2e2434);
-inline constexpr kit::Tone kStar = kit::MakeTone(0xfff2c0, 0xe8c87a, 0xffffff);
-inline constexpr kit::Tone kFarHills = kit::MakeTone(0x2e3660, 0x232a4c, 0x3e4878);
-inline constexpr kit::Tone kNearHills = kit::MakeTone(0x2c4c56, 0x203a44, 0x3e6470);
-inline constexpr kit::Tone kMeadow = kit::MakeTone(0x3a8048, 0x2a6038, 0x5ea85a);
-inline constexpr kit::Tone kWitheredGround = kit::MakeTone(0x4e4a3e, 0x38342c, 0x6a6452);
-inline constexpr kit::Tone kVolcanoRock = kit::MakeTone(0x6a5050, 0x4a3638, 0x8e7270);
-inline constexpr kit::Tone kLava = kit::MakeTone(0xff6a1c, 0xd8381c, 0xffd04c);
-inline constexpr kit::Tone kSmoke = kit::MakeTone(0x6a6072, 0x4a4254, 0x8c8296);
-inline constexpr kit::Tone kPoisonSmoke = kit::MakeTone(0x5e7a5a, 0x4a4a5e, 0x8eac78);
-inline constexpr kit::Tone kBark = kit::MakeTone(0x6e4a34, 0x4a3022, 0x94684a);
-inline constexpr kit::Tone kLeaves = kit::MakeTone(0x2f7a4a, 0x215a38, 0x4fa262);
-inline constexpr kit::Tone kBoulder = kit::MakeTone(0x6c6478, 0x4a4458, 0x948ca2);
-}  // namespace tones
+namespace tones = story::tones;
 
 // For scattering stars, rocks and ash.
 using kit::Scatter;

@@ -13,7 +13,7 @@ namespace {
 
 using kit::Cell;
 using kit::Point;
-namespace tones = scenery::tones;
+namespace tones = story::tones;
 
 constexpr double kOutline = 5;
 constexpr Point kFeet{512, 450};

@@ -116,7 +116,7 @@ void HomePlanet(const Cell& cell) {
     DaySky(cell);
     const story::Ridge far{0, 1024, 470, 22, 3, 4};
     story::Hills(cr, far, cell.height, tones::kFarGrass, 3);
-    story::Volcano(cr, {560, 565}, 560, 235, {tones::kRock, 0, 0.4}, 4);
+    story::Volcano(cr, {560, 565}, 560, 235, {tones::kSunlitRock, 0, 0.4}, 4);
     const story::Ridge middle{0, 1024, 575, 18, 2, 9};
     story::Hills(cr, middle, cell.height, tones::kGrass, 3);
     Trees(cr, middle);

@@ -46,7 +46,8 @@ void Space(const Cell& cell, int seed) {
 
 // A small volcano in the middle of the main continent, seen from space.
 void HomeSurface(cairo_t* cr) {
-    story::Volcano(cr, story::kMainland + Point{0, 0.07}, 0.3, 0.14, {tones::kRock, 0, 0}, 1.5);
+    story::Volcano(cr, story::kMainland + Point{0, 0.07}, 0.3, 0.14, {tones::kSunlitRock, 0, 0},
+                   1.5);
 }
 
 story::PlanetStyle HomePlanetStyle() {
@@ -131,8 +132,7 @@ void PlanetCaption(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const double middle = cell.height / 2.0;
     story::Planet(cr, {34, middle}, 22, HomePlanetStyle(), 2.5);
-    kit::Lettering(cr, "Kobi's home planet", {282, middle},
-                   {38, {kit::Hex(0xf4f0ff), kit::Hex(0xb8b0d8), kit::kWhite}, 3, 3});
+    kit::Lettering(cr, "Kobi's home planet", {282, middle}, {38, tones::kCaption, 3, 3});
 }
 
 }  // namespace

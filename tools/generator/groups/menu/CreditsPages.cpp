@@ -20,18 +20,16 @@ namespace tones = kit::tones;
 
 namespace {
 
-const kit::Tone kCream{kit::Hex(0xf4f0ff), kit::Hex(0xb8b0d8), kit::kWhite};
-
 void KobiAt(cairo_t* cr, Point ground, double scale, const hero::KobiPose& pose) {
     kit::PlaceRig(cr, {0, 0}, ground, scale, false, [&] { hero::DrawKobi(cr, {0, 0}, pose, 3.5); });
 }
 
 void Panel(cairo_t* cr, double width, double height) {
-    kit::SetSource(cr, story::tones::kNightHigh);
+    kit::SetSource(cr, story::tones::kNightSkyHigh);
     cairo_paint(cr);
     story::Starfield(cr, {0, 0, width, height}, 77, {160, 2, 0.06, {}});
     kit::RoundedRect(cr, {24, 18, width - 48, height - 36}, 26);
-    kit::PaintFlat(cr, story::tones::kNightMiddle, 0, 0.85);
+    kit::PaintFlat(cr, story::tones::kNightSky, 0, 0.85);
     kit::RoundedRect(cr, {24, 18, width - 48, height - 36}, 26);
     kit::StrokePath(cr, kit::kOutline, 8);
     kit::RoundedRect(cr, {24, 18, width - 48, height - 36}, 26);
@@ -48,12 +46,14 @@ void CreditsPage(const kit::Cell& cell) {
     cairo_t* cr = cell.cr;
     Panel(cr, cell.width, cell.height);
     Line(cr, "The Rozevurivi of Kobi", 82, 56, tones::kGold);
-    Line(cr, "made by the Kobi team", 150, 26, kCream);
-    Line(cr, "every picture and sound drawn and played by our own code", 190, 20, kCream);
+    Line(cr, "made by the Kobi team", 150, 26, story::tones::kCaption);
+    Line(cr, "every picture and sound drawn and played by our own code", 190, 20,
+         story::tones::kCaption);
     Line(cr, "built with", 262, 26, tones::kGold);
-    Line(cr, "C++  \u00b7  SDL2  \u00b7  SDL2_image  \u00b7  SDL2_mixer", 306, 26, kCream);
-    Line(cr, "Cairo  \u00b7  libvorbis  \u00b7  DejaVu fonts", 346, 26, kCream);
-    Line(cr, "press space", 452, 22, kCream);
+    Line(cr, "C++  \u00b7  SDL2  \u00b7  SDL2_image  \u00b7  SDL2_mixer", 306, 26,
+         story::tones::kCaption);
+    Line(cr, "Cairo  \u00b7  libvorbis  \u00b7  DejaVu fonts", 346, 26, story::tones::kCaption);
+    Line(cr, "press space", 452, 22, story::tones::kCaption);
     hero::KobiPose kobi;
     kobi.smile = 1.4;
     kobi.look = {0.8, -0.2};

@@ -28,7 +28,7 @@ constexpr Point kKobiGround{95, 392};
 
 // A darker sky overhead, its edge waving gently above the items.
 void Sky(cairo_t* cr, double width) {
-    kit::SetSource(cr, tones::kNightMiddle);
+    kit::SetSource(cr, tones::kNightSky);
     cairo_paint(cr);
     std::vector<Point> edge;
     for (int i = 0; i <= 8; ++i)
@@ -37,7 +37,7 @@ void Sky(cairo_t* cr, double width) {
     cairo_line_to(cr, width, 0);
     cairo_line_to(cr, 0, 0);
     cairo_close_path(cr);
-    kit::SetSource(cr, tones::kNightHigh);
+    kit::SetSource(cr, tones::kNightSkyHigh);
     cairo_fill(cr);
     story::Starfield(cr, {0, 0, width, 420}, 41, {260, 2.2, 0.06, kItems});
 }
@@ -57,8 +57,8 @@ void Moon(cairo_t* cr, Point at, double radius) {
 
 void Land(cairo_t* cr, double width, double height) {
     const story::Ridge mountains{0, width, 385, 28, 4, 3};
-    story::Hills(cr, mountains, height, tones::kFarMountain, 3);
-    story::Volcano(cr, {870, 432}, 300, 104, {tones::kFarMountain, 0, 0}, 3);
+    story::Hills(cr, mountains, height, tones::kFarHills, 3);
+    story::Volcano(cr, {870, 432}, 300, 104, {tones::kFarHills, 0, 0}, 3);
     const story::Ridge hills{0, width, 455, 16, 3, 8};
     story::Hills(cr, hills, height, tones::kNightHill, 3);
     const kit::Tone leaves = kit::MixTone(tones::kNightHill, tones::kLeaves, 0.25);
