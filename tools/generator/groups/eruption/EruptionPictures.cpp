@@ -4,6 +4,7 @@
 
 #include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/story/Folk.h"
+#include "tools/generator/groups/story/Space.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -171,7 +172,7 @@ void Boulders(cairo_t* cr) {
 void Scene(const Cell& cell, const Moment& moment, double poison) {
     cairo_t* cr = cell.cr;
     scenery::FillSky(cr, {0, 0, 1024, 1024}, tones::kNightSky);
-    scenery::Stars(cr, {0, 0, 1024, 720}, 90, 12);
+    story::Starfield(cr, {0, 0, 1024, 720}, 12, {180, 3, 0.2, {}});
     scenery::Hills(cr, {-20, 660, 1064, 380}, 6, 3, tones::kFarHills, kOutline);
     Volcano volcano = kVolcano;
     volcano.poison = poison;
@@ -220,7 +221,7 @@ void RunningAway(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Volcano volcano{{720, 250}, 70, 470, 1.0, 0};
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kDuskSky);
-    scenery::Stars(cr, {0, 0, 1024, 400}, 30, 5);
+    story::Starfield(cr, {0, 0, 1024, 400}, 5, {60, 3, 0.2, {}});
     scenery::CraterGlow(cr, volcano, 200);
     scenery::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kVolcanoSmoke,
                          kOutline);
@@ -337,7 +338,7 @@ constexpr Volcano kVolcano{kCrater, 130, 900, 1.0, 0};
 void Background(const Cell& cell) {
     cairo_t* cr = cell.cr;
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
-    scenery::Stars(cr, {0, 0, 1024, 300}, 20, 17);
+    story::Starfield(cr, {0, 0, 1024, 300}, 17, {40, 3, 0.2, {}});
     scenery::Hills(cr, {-20, 500, 1064, 300}, 7, 11, tones::kFarHills, kOutline);
     scenery::CraterGlow(cr, kVolcano, 300);
     scenery::DrawVolcano(cr, kVolcano, kOutline);

@@ -13,21 +13,6 @@ void FillSky(cairo_t* cr, Rect area, kit::Rgb colour) {
     kit::PaintFlat(cr, colour, 0);
 }
 
-void Stars(cairo_t* cr, Rect area, int count, int salt) {
-    for (int i = 0; i < count; ++i) {
-        const Point at{area.x + area.width * Scatter(i, salt),
-                       area.y + area.height * Scatter(i, salt + 1)};
-        const double size = 1.5 + 3 * Scatter(i, salt + 2);
-        if (i % 4 == 0) {
-            kit::Star(cr, at, 4, size * 2.2, size * 0.6, 0);
-            kit::PaintFlat(cr, tones::kStar, 0);
-        } else {
-            kit::Circle(cr, at, size * 0.6);
-            kit::PaintFlat(cr, tones::kStar, 0, 0.5 + 0.5 * Scatter(i, salt + 3));
-        }
-    }
-}
-
 namespace {
 
 // A wavy edge across area's top, closed down round area's bottom corners.

@@ -23,8 +23,6 @@ namespace tones = story::tones;
 using kit::Scatter;
 
 void FillSky(cairo_t* cr, Rect area, kit::Rgb colour);
-// Little twinkling stars and dots over area.
-void Stars(cairo_t* cr, Rect area, int count, int salt);
 // A band of rolling hills: its wavy top edge along area's top, filled down
 // to area's bottom.
 void Hills(cairo_t* cr, Rect area, int humps, int salt, const kit::Tone& tone, double outline);

@@ -4,6 +4,7 @@
 // the three share their background and the creature's place.
 #include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/story/Folk.h"
+#include "tools/generator/groups/story/Space.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -22,7 +23,7 @@ constexpr Point kFeet{512, 450};
 void Backdrop(cairo_t* cr) {
     const scenery::Volcano volcano{{170, 250}, 34, 380, 0.9, 1};
     scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kNightSky);
-    scenery::Stars(cr, {0, 0, 1024, 300}, 50, 71);
+    story::Starfield(cr, {0, 0, 1024, 300}, 71, {100, 3, 0.2, {}});
     scenery::CraterGlow(cr, volcano, 130);
     scenery::SmokeColumn(cr, volcano.crater + Point{0, -20}, 150, 40, 90, tones::kPoisonSmoke,
                          kOutline * 0.8);
