@@ -4,6 +4,7 @@
 
 #include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/story/Folk.h"
+#include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -173,7 +174,7 @@ void Scene(const Cell& cell, const Moment& moment, double poison) {
     cairo_t* cr = cell.cr;
     scenery::FillSky(cr, {0, 0, 1024, 1024}, tones::kNightSky);
     story::Starfield(cr, {0, 0, 1024, 720}, 12, {180, 3, 0.2, {}});
-    scenery::Hills(cr, {-20, 660, 1064, 380}, 6, 3, tones::kFarHills, kOutline);
+    story::Hills(cr, {0, 1024, 747, 34, 3, 3}, 1040, tones::kFarHills, kOutline);
     Volcano volcano = kVolcano;
     volcano.poison = poison;
     scenery::CraterGlow(cr, volcano, 320);
@@ -228,8 +229,8 @@ void RunningAway(const Cell& cell) {
     scenery::DrawVolcano(cr, volcano, kOutline);
     scenery::LavaRun(cr, volcano, -0.4, 90, kOutline);
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
-    scenery::Hills(cr, {-20, 400, 1064, 120}, 5, 8, tones::kDuskHill, kOutline);
-    scenery::Meadow(cr, {-20, 450, 1064, 330}, tones::kMeadow, 2, kOutline);
+    story::Hills(cr, {0, 1024, 428, 11, 3, 8}, 520, tones::kDuskHill, kOutline);
+    story::Meadow(cr, {0, 1024, 459, 4, 3, 2}, 780, tones::kMeadow, kOutline);
     scenery::Tree(cr, {80, 480}, 170, -0.05, false, kOutline);
     scenery::Tree(cr, {890, 470}, 130, 0.04, false, kOutline);
 
@@ -288,7 +289,7 @@ void Shaking(const Cell& cell) {
     for (const double side : {-1.0, 1.0})
         scenery::SmokeColumn(cr, volcano.crater + Point{side * 70, -20}, 230, 95, side * 160,
                              tones::kVolcanoSmoke, kOutline);
-    scenery::Hills(cr, {-20, 560, 1064, 220}, 6, 4, tones::kFarHills, kOutline);
+    story::Hills(cr, {0, 1024, 611, 20, 3, 4}, 780, tones::kFarHills, kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     struct CrackAt {
         double across;  // -1 left flank .. 1 right
@@ -317,7 +318,7 @@ void Shaking(const Cell& cell) {
         scenery::LavaBomb(cr, spit, 14, spit - volcano.crater, kOutline);
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 60}, 210, 22, kOutline);
     scenery::ShakeMarks(cr, {512, 560}, 470, 24, kOutline);
-    scenery::Meadow(cr, {-20, 690, 1064, 100}, tones::kMeadow, 6, kOutline);
+    story::Meadow(cr, {0, 1024, 699, 4, 3, 6}, 790, tones::kMeadow, kOutline);
     static constexpr Point kTumbling[] = {{230, 676}, {760, 668}, {600, 700}};
     for (const Point& at : kTumbling) {
         scenery::Boulder(cr, at, 24, at.x * 0.01, kOutline);
@@ -339,7 +340,7 @@ void Background(const Cell& cell) {
     cairo_t* cr = cell.cr;
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
     story::Starfield(cr, {0, 0, 1024, 300}, 17, {40, 3, 0.2, {}});
-    scenery::Hills(cr, {-20, 500, 1064, 300}, 7, 11, tones::kFarHills, kOutline);
+    story::Hills(cr, {0, 1024, 569, 27, 4, 11}, 800, tones::kFarHills, kOutline);
     scenery::CraterGlow(cr, kVolcano, 300);
     scenery::DrawVolcano(cr, kVolcano, kOutline);
     for (const double side : {-0.75, -0.3, 0.2, 0.65})
@@ -454,8 +455,8 @@ void AfterTheEruption(const Cell& cell) {
     scenery::DrawVolcano(cr, volcano, kOutline);
     for (const double side : {-0.5, 0.45})
         scenery::LavaRun(cr, volcano, side, 150, kOutline);
-    scenery::Hills(cr, {-20, 400, 1064, 140}, 6, 21, tones::kFarHills, kOutline);
-    scenery::Meadow(cr, {-20, 450, 1064, 330}, tones::kWitheredGround, 9, kOutline);
+    story::Hills(cr, {0, 1024, 432, 13, 3, 21}, 540, tones::kFarHills, kOutline);
+    story::Meadow(cr, {0, 1024, 459, 4, 3, 9}, 780, tones::kWitheredGround, kOutline);
     static constexpr Point kPuddles[] = {{200, 560}, {560, 690}, {900, 620}, {380, 740}};
     for (const Point& puddle : kPuddles)
         scenery::PoisonPuddle(cr, puddle, 70, 18, kOutline);

@@ -6,6 +6,7 @@
 
 #include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/hero/Kobi.h"
+#include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -72,8 +73,8 @@ void Site(const Cell& cell) {
                          kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     scenery::LavaRun(cr, volcano, 0.4, 110, kOutline);
-    scenery::Hills(cr, {-20, 290, 1064, 110}, 7, 81, tones::kFarHills, kOutline);
-    scenery::Meadow(cr, {-20, 335, 1064, 200}, tones::kWitheredGround, 82, kOutline);
+    story::Hills(cr, {0, 1024, 315, 10, 4, 81}, 400, tones::kFarHills, kOutline);
+    story::Meadow(cr, {0, 1024, 344, 4, 3, 82}, 535, tones::kWitheredGround, kOutline);
     scenery::Tree(cr, {70, 380}, 170, -0.05, true, kOutline);
     scenery::Tree(cr, {620, 350}, 120, 0.05, true, kOutline);
     scenery::PoisonPuddle(cr, {230, 440}, 80, 20, kOutline);

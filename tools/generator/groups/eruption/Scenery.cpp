@@ -13,42 +13,6 @@ void FillSky(cairo_t* cr, Rect area, kit::Rgb colour) {
     kit::PaintFlat(cr, colour, 0);
 }
 
-namespace {
-
-// A wavy edge across area's top, closed down round area's bottom corners.
-void BandPath(cairo_t* cr, Rect area, int humps, double height, int salt) {
-    std::vector<Point> edge;
-    const double step = area.width / humps;
-    for (int i = -1; i <= humps + 1; ++i) {
-        const double rise = height * (0.3 + 0.7 * Scatter(i + 50, salt));
-        edge.push_back({area.x + step * (i + 0.3 * (Scatter(i, salt) - 0.5)), area.y + rise});
-    }
-    kit::SmoothOpen(cr, edge);
-    cairo_line_to(cr, edge.back().x, area.Bottom());
-    cairo_line_to(cr, edge.front().x, area.Bottom());
-    cairo_close_path(cr);
-}
-
-}  // namespace
-
-void Hills(cairo_t* cr, Rect area, int humps, int salt, const kit::Tone& tone, double outline) {
-    BandPath(cr, area, humps, area.height * 0.35, salt);
-    kit::PaintShape(cr, tone, outline);
-}
-
-void Meadow(cairo_t* cr, Rect area, const kit::Tone& tone, int salt, double outline) {
-    BandPath(cr, area, 5, 14, salt);
-    kit::PaintShape(cr, tone, outline);
-    for (int i = 0; i < 26; ++i) {
-        const double x = area.x + area.width * (i + Scatter(i, salt)) / 26;
-        const double y = area.y + 22 + (area.height - 30) * Scatter(i, salt + 7);
-        const double h = 8 + 8 * Scatter(i, salt + 8);
-        kit::Polygon(cr,
-                     {{x - 6, y}, {x - 3, y - h}, {x, y - 3}, {x + 3, y - h * 1.2}, {x + 6, y}});
-        kit::PaintFlat(cr, tone.highlight, 0);
-    }
-}
-
 double FlankAt(const Volcano& v, double y) {
     const double down = std::max(0.0, y - v.crater.y);
     const double depth = std::max(1.0, v.foot - v.crater.y);

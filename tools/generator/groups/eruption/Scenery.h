@@ -23,11 +23,6 @@ namespace tones = story::tones;
 using kit::Scatter;
 
 void FillSky(cairo_t* cr, Rect area, kit::Rgb colour);
-// A band of rolling hills: its wavy top edge along area's top, filled down
-// to area's bottom.
-void Hills(cairo_t* cr, Rect area, int humps, int salt, const kit::Tone& tone, double outline);
-// Ground from area's top down, with tufts of grass along its edge.
-void Meadow(cairo_t* cr, Rect area, const kit::Tone& tone, int salt, double outline);
 
 struct Volcano {
     Point crater;         // the middle of the crater's mouth

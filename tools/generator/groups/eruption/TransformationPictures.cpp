@@ -4,6 +4,7 @@
 // the three share their background and the creature's place.
 #include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/story/Folk.h"
+#include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -28,8 +29,8 @@ void Backdrop(cairo_t* cr) {
     scenery::SmokeColumn(cr, volcano.crater + Point{0, -20}, 150, 40, 90, tones::kPoisonSmoke,
                          kOutline * 0.8);
     scenery::DrawVolcano(cr, volcano, kOutline * 0.8);
-    scenery::Hills(cr, {-20, 330, 1064, 120}, 6, 72, tones::kFarHills, kOutline * 0.8);
-    scenery::Meadow(cr, {-20, 380, 1064, 160}, tones::kMeadow, 73, kOutline * 0.8);
+    story::Hills(cr, {0, 1024, 358, 11, 3, 72}, 450, tones::kFarHills, kOutline * 0.8);
+    story::Meadow(cr, {0, 1024, 389, 4, 3, 73}, 540, tones::kMeadow, kOutline * 0.8);
     scenery::Tree(cr, {880, 400}, 170, 0.03, false, kOutline);
 }
 

@@ -37,6 +37,21 @@ void Hills(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone
     kit::PaintShape(cr, tone, outline, kit::Shading{0.05, 0.03});
 }
 
+void Meadow(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone, double outline) {
+    Hills(cr, ridge, bottom, tone, outline);
+    constexpr int kTufts = 26;
+    for (int i = 0; i < kTufts; ++i) {
+        const double x =
+            kit::Mix(ridge.left, ridge.right, (i + kit::Scatter(i, ridge.seed)) / kTufts);
+        const double y =
+            kit::Mix(RidgeHeight(ridge, x) + 12, bottom - 8, kit::Scatter(i, ridge.seed + 7));
+        const double h = 8 + 8 * kit::Scatter(i, ridge.seed + 8);
+        kit::Polygon(cr,
+                     {{x - 6, y}, {x - 3, y - h}, {x, y - 3}, {x + 3, y - h * 1.2}, {x + 6, y}});
+        kit::PaintFlat(cr, tone.highlight, 0);
+    }
+}
+
 namespace {
 
 void Crater(cairo_t* cr, Point rim, double halfWidth, const VolcanoStyle& style, double outline) {

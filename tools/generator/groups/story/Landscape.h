@@ -23,6 +23,8 @@ struct Ridge {
 void Hills(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone, double outline);
 // Where the ridge's top lies at x.
 double RidgeHeight(const Ridge& ridge, double x);
+// Hills of grass, with tufts strewn from just below the ridge down to bottom.
+void Meadow(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone, double outline);
 
 struct VolcanoStyle {
     kit::Tone rock;
