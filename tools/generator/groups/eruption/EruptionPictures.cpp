@@ -231,8 +231,8 @@ void RunningAway(const Cell& cell) {
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
     story::Hills(cr, {0, 1024, 428, 11, 3, 8}, 520, tones::kDuskHill, kOutline);
     story::Meadow(cr, {0, 1024, 459, 4, 3, 2}, 780, tones::kMeadow, kOutline);
-    scenery::Tree(cr, {80, 480}, 170, -0.05, false, kOutline);
-    scenery::Tree(cr, {890, 470}, 130, 0.04, false, kOutline);
+    story::Tree(cr, {80, 480}, 170, -0.05, tones::kNightLeaves, kOutline);
+    story::Tree(cr, {890, 470}, 130, 0.04, tones::kNightLeaves, kOutline);
 
     struct Runner {
         Point feet;
@@ -324,8 +324,8 @@ void Shaking(const Cell& cell) {
         scenery::Boulder(cr, at, 24, at.x * 0.01, kOutline);
         scenery::ShakeMarks(cr, at, 34, 10, kOutline * 0.6);
     }
-    scenery::Tree(cr, {70, 740}, 150, -0.18, false, kOutline);
-    scenery::Tree(cr, {960, 745}, 140, 0.2, false, kOutline);
+    story::Tree(cr, {70, 740}, 150, -0.18, tones::kNightLeaves, kOutline);
+    story::Tree(cr, {960, 745}, 140, 0.2, tones::kNightLeaves, kOutline);
 }
 
 // The eruption: the game draws the blast over the volcano, both about the
@@ -460,8 +460,8 @@ void AfterTheEruption(const Cell& cell) {
     static constexpr Point kPuddles[] = {{200, 560}, {560, 690}, {900, 620}, {380, 740}};
     for (const Point& puddle : kPuddles)
         scenery::PoisonPuddle(cr, puddle, 70, 18, kOutline);
-    scenery::Tree(cr, {90, 520}, 200, -0.04, true, kOutline);
-    scenery::Tree(cr, {760, 480}, 150, 0.06, true, kOutline);
+    story::BareTree(cr, {90, 520}, 200, -0.04, kOutline);
+    story::BareTree(cr, {760, 480}, 150, 0.06, kOutline);
     scenery::Boulder(cr, {480, 505}, 26, 0.4, kOutline);
 
     story::FireMonster(cr, {700, 520}, 100, true, fire::FlamePose{0.4}, kOutline);

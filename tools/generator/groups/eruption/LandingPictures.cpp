@@ -75,8 +75,8 @@ void Site(const Cell& cell) {
     scenery::LavaRun(cr, volcano, 0.4, 110, kOutline);
     story::Hills(cr, {0, 1024, 315, 10, 4, 81}, 400, tones::kFarHills, kOutline);
     story::Meadow(cr, {0, 1024, 344, 4, 3, 82}, 535, tones::kWitheredGround, kOutline);
-    scenery::Tree(cr, {70, 380}, 170, -0.05, true, kOutline);
-    scenery::Tree(cr, {620, 350}, 120, 0.05, true, kOutline);
+    story::BareTree(cr, {70, 380}, 170, -0.05, kOutline);
+    story::BareTree(cr, {620, 350}, 120, 0.05, kOutline);
     scenery::PoisonPuddle(cr, {230, 440}, 80, 20, kOutline);
     scenery::PoisonPuddle(cr, {690, 470}, 60, 15, kOutline);
     scenery::Boulder(cr, {560, 420}, 22, 0.5, kOutline);

@@ -204,24 +204,6 @@ void SmokeColumn(cairo_t* cr, Point base, double height, double size, double dri
     }
 }
 
-void Tree(cairo_t* cr, Point foot, double height, double lean, bool bare, double outline) {
-    const Point top = foot + Point{lean * height, -height * (bare ? 1 : 0.6)};
-    kit::Taper(cr, foot, top, height * 0.07, height * 0.035);
-    kit::PaintShape(cr, tones::kBark, outline);
-    if (bare) {
-        for (int k = 0; k < 3; ++k) {
-            const Point from = kit::Mix(foot, top, 0.45 + 0.18 * k);
-            const double side = k % 2 == 0 ? 1 : -1;
-            kit::Taper(cr, from, from + Point{side * height * 0.28, -height * 0.2}, height * 0.025,
-                       height * 0.01);
-            kit::PaintShape(cr, tones::kBark, outline);
-        }
-        return;
-    }
-    kit::Bumpy(cr, top + Point{0, -height * 0.12}, height * 0.34, height * 0.3, 9, 0.08, 0.2);
-    kit::PaintShape(cr, tones::kNightLeaves, outline);
-}
-
 void Boulder(cairo_t* cr, Point c, double size, double turn, double outline) {
     std::vector<Point> points;
     for (int i = 0; i < 7; ++i) {

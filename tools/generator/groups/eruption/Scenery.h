@@ -55,8 +55,6 @@ void SmokePuff(cairo_t* cr, Point centre, double size, const kit::Tone& tone, do
 // A column of puffs rising from base, leaning toward larger x by drift.
 void SmokeColumn(cairo_t* cr, Point base, double height, double size, double drift,
                  const kit::Tone& tone, double outline);
-// A round-crowned tree, or a bare, dead one.
-void Tree(cairo_t* cr, Point foot, double height, double lean, bool bare, double outline);
 void Boulder(cairo_t* cr, Point centre, double size, double turn, double outline);
 void PoisonPuddle(cairo_t* cr, Point centre, double radiusX, double radiusY, double outline);
 // Curved strokes beside something that shakes.

@@ -31,7 +31,7 @@ void Backdrop(cairo_t* cr) {
     scenery::DrawVolcano(cr, volcano, kOutline * 0.8);
     story::Hills(cr, {0, 1024, 358, 11, 3, 72}, 450, tones::kFarHills, kOutline * 0.8);
     story::Meadow(cr, {0, 1024, 389, 4, 3, 73}, 540, tones::kMeadow, kOutline * 0.8);
-    scenery::Tree(cr, {880, 400}, 170, 0.03, false, kOutline);
+    story::Tree(cr, {880, 400}, 170, 0.03, tones::kNightLeaves, kOutline);
 }
 
 // Drops of poison falling on the creature, before it changes.

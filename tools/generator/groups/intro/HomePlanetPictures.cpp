@@ -52,8 +52,8 @@ void Trees(cairo_t* cr, const story::Ridge& ridge) {
     static constexpr double kAt[] = {70, 160, 235, 800, 880, 975};
     for (size_t i = 0; i < std::size(kAt); ++i) {
         const double x = kAt[i];
-        story::RoundTree(cr, {x, story::RidgeHeight(ridge, x) + 12}, 80 + 26 * (i % 3),
-                         tones::kLeaves, 3);
+        story::Tree(cr, {x, story::RidgeHeight(ridge, x) + 12}, 80 + 26 * (i % 3), 0,
+                    tones::kLeaves, 3);
     }
 }
 

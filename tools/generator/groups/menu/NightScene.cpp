@@ -63,8 +63,8 @@ void Land(cairo_t* cr, double width, double height) {
     story::Hills(cr, hills, height, tones::kNightHill, 3);
     const kit::Tone leaves = kit::MixTone(tones::kNightHill, tones::kLeaves, 0.25);
     for (const double x : {440.0, 520.0, 655.0, 960.0}) {
-        story::RoundTree(cr, {x, story::RidgeHeight(hills, x) + 10}, 70 + std::fmod(x, 40), leaves,
-                         3);
+        story::Tree(cr, {x, story::RidgeHeight(hills, x) + 10}, 70 + std::fmod(x, 40), 0, leaves,
+                    3);
     }
     // Kobi's hill.
     kit::Ellipse(cr, {100, 525}, 330, 135);

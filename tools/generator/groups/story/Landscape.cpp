@@ -145,12 +145,35 @@ void PaintMerged(cairo_t* cr, const kit::Tone& tone, double outline) {
     cairo_path_destroy(parts);
 }
 
-void RoundTree(cairo_t* cr, Point ground, double height, const kit::Tone& leaves, double outline) {
+namespace {
+
+// Returns where the trunk ends, reach times the tree's height up.
+Point Trunk(cairo_t* cr, Point ground, double height, double lean, double reach, double outline) {
+    const Point top = ground + Point{lean * height, -height * reach};
+    kit::Taper(cr, ground, top, height * 0.07, height * 0.04);
+    kit::PaintShape(cr, tones::kBark, outline);
+    return top;
+}
+
+}  // namespace
+
+void Tree(cairo_t* cr, Point ground, double height, double lean, const kit::Tone& leaves,
+          double outline) {
     const double crown = height * 0.36;
-    kit::Taper(cr, ground, ground + Point{0, -height * 0.55}, height * 0.07, height * 0.045);
-    kit::PaintShape(cr, kit::tones::kLog, outline);
-    kit::Bumpy(cr, ground + Point{0, -height + crown}, crown * 1.05, crown, 9, 0.08, 0.1);
+    const Point top = Trunk(cr, ground, height, lean, 0.55, outline);
+    kit::Bumpy(cr, top + Point{0, -height * 0.09}, crown * 1.05, crown, 9, 0.08, 0.1);
     kit::PaintShape(cr, leaves, outline);
+}
+
+void BareTree(cairo_t* cr, Point ground, double height, double lean, double outline) {
+    const Point top = Trunk(cr, ground, height, lean, 1, outline);
+    for (int k = 0; k < 3; ++k) {
+        const Point from = kit::Mix(ground, top, 0.45 + 0.18 * k);
+        const double side = k % 2 == 0 ? 1 : -1;
+        kit::Taper(cr, from, from + Point{side * height * 0.28, -height * 0.2}, height * 0.025,
+                   height * 0.01);
+        kit::PaintShape(cr, tones::kBark, outline);
+    }
 }
 
 void Cloud(cairo_t* cr, Point centre, double width, const kit::Tone& tone, double outline) {

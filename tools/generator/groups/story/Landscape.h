@@ -39,8 +39,12 @@ void Volcano(cairo_t* cr, kit::Point foot, double width, double height, const Vo
 // where it meets the outside.
 void PaintMerged(cairo_t* cr, const kit::Tone& tone, double outline);
 
-void RoundTree(cairo_t* cr, kit::Point ground, double height, const kit::Tone& leaves,
-               double outline);
+// A round-crowned tree height tall, its top leaning toward larger x by lean
+// times its height.
+void Tree(cairo_t* cr, kit::Point ground, double height, double lean, const kit::Tone& leaves,
+          double outline);
+// A dead tree, bare branches forking off its trunk.
+void BareTree(cairo_t* cr, kit::Point ground, double height, double lean, double outline);
 void Cloud(cairo_t* cr, kit::Point centre, double width, const kit::Tone& tone, double outline);
 void Flower(cairo_t* cr, kit::Point ground, double size, const kit::Tone& petals, double outline);
 
