@@ -155,7 +155,7 @@ void CraterSmoke(cairo_t* cr, double poison, double phase) {
         for (int i = 2; i >= 0; --i) {
             const double t = i / 2.0;
             const Point at = base + Point{side * (20 + 70 * t), -50 - 130 * t + 14 * phase};
-            scenery::SmokePuff(cr, at, 34 + 30 * t, smoke, kOutline, phase + i * 0.3);
+            story::SmokePuff(cr, at, 34 + 30 * t, smoke, kOutline, phase + i * 0.3);
         }
     }
 }
@@ -224,8 +224,8 @@ void RunningAway(const Cell& cell) {
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kDuskSky);
     story::Starfield(cr, {0, 0, 1024, 400}, 5, {60, 3, 0.2, {}});
     scenery::CraterGlow(cr, volcano, 200);
-    scenery::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kVolcanoSmoke,
-                         kOutline);
+    story::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kVolcanoSmoke,
+                       kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     scenery::LavaRun(cr, volcano, -0.4, 90, kOutline);
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
@@ -287,8 +287,8 @@ void Shaking(const Cell& cell) {
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
     scenery::CraterGlow(cr, volcano, 360);
     for (const double side : {-1.0, 1.0})
-        scenery::SmokeColumn(cr, volcano.crater + Point{side * 70, -20}, 230, 95, side * 160,
-                             tones::kVolcanoSmoke, kOutline);
+        story::SmokeColumn(cr, volcano.crater + Point{side * 70, -20}, 230, 95, side * 160,
+                           tones::kVolcanoSmoke, kOutline);
     story::Hills(cr, {0, 1024, 611, 20, 3, 4}, 780, tones::kFarHills, kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     struct CrackAt {
@@ -375,9 +375,9 @@ void AshCloud(cairo_t* cr) {
             const Point at{kit::Mix(230, 794, t), 150 - 60 * row -
                                                       50 * std::sin(kit::kTau / 2 * t) +
                                                       20 * scenery::Scatter(i, 32 + row)};
-            scenery::SmokePuff(cr, at, 80 + 20 * scenery::Scatter(i, 33),
-                               (i + row) % 3 == 1 ? tones::kPoisonSmoke : tones::kVolcanoSmoke,
-                               kOutline, t);
+            story::SmokePuff(cr, at, 80 + 20 * scenery::Scatter(i, 33),
+                             (i + row) % 3 == 1 ? tones::kPoisonSmoke : tones::kVolcanoSmoke,
+                             kOutline, t);
         }
     }
 }
@@ -445,13 +445,13 @@ void AfterTheEruption(const Cell& cell) {
     const Volcano volcano{{400, 250}, 62, 470, 0.9, 1};
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kAshSky);
     for (int i = 0; i < 5; ++i) {
-        scenery::SmokePuff(cr, {100 + 210.0 * i, 60 + 40 * scenery::Scatter(i, 61)},
-                           90 + 30 * scenery::Scatter(i, 62), tones::kVolcanoSmoke, kOutline,
-                           i * 0.2);
+        story::SmokePuff(cr, {100 + 210.0 * i, 60 + 40 * scenery::Scatter(i, 61)},
+                         90 + 30 * scenery::Scatter(i, 62), tones::kVolcanoSmoke, kOutline,
+                         i * 0.2);
     }
     scenery::CraterGlow(cr, volcano, 180);
-    scenery::SmokeColumn(cr, volcano.crater + Point{0, -30}, 190, 60, 140, tones::kPoisonSmoke,
-                         kOutline);
+    story::SmokeColumn(cr, volcano.crater + Point{0, -30}, 190, 60, 140, tones::kPoisonSmoke,
+                       kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     for (const double side : {-0.5, 0.45})
         scenery::LavaRun(cr, volcano, side, 150, kOutline);

@@ -58,8 +58,8 @@ void Rocket(cairo_t* cr, Point foot, double height) {
         kit::Circle(cr, top + Point{0, height * y}, w * (y < 0.5 ? 0.2 : 0.1));
         kit::PaintShape(cr, kit::tones::kWater, kOutline);
     }
-    scenery::SmokePuff(cr, foot + Point{-w * 0.8, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
-    scenery::SmokePuff(cr, foot + Point{w * 0.9, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
+    story::SmokePuff(cr, foot + Point{-w * 0.8, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
+    story::SmokePuff(cr, foot + Point{w * 0.9, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
 }
 
 // The landing site: grey land under an ashen sky, the poisoned volcano
@@ -69,8 +69,8 @@ void Site(const Cell& cell) {
     const scenery::Volcano volcano{{250, 175}, 48, 330, 1.0, 1};
     scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kAshSky);
     scenery::CraterGlow(cr, volcano, 160);
-    scenery::SmokeColumn(cr, volcano.crater + Point{0, -25}, 140, 46, 110, tones::kPoisonSmoke,
-                         kOutline);
+    story::SmokeColumn(cr, volcano.crater + Point{0, -25}, 140, 46, 110, tones::kPoisonSmoke,
+                       kOutline);
     scenery::DrawVolcano(cr, volcano, kOutline);
     scenery::LavaRun(cr, volcano, 0.4, 110, kOutline);
     story::Hills(cr, {0, 1024, 315, 10, 4, 81}, 400, tones::kFarHills, kOutline);

@@ -162,48 +162,6 @@ void LavaBomb(cairo_t* cr, Point at, double size, Point heading, double outline)
     kit::PaintShape(cr, kit::MixTone(tones::kVolcanoRock, tones::kLava, 0.25), outline);
 }
 
-void SmokePuff(cairo_t* cr, Point centre, double size, const kit::Tone& tone, double outline,
-               double phase) {
-    // Round billows over a flat-bottomed base: outlined all round, then
-    // filled, so the fill covers the lines where billows overlap.
-    struct Billow {
-        Point at;
-        double radius;
-    };
-    std::vector<Billow> billows{{centre + Point{0, size * 0.2}, size * 0.5}};
-    for (int k = 0; k < 5; ++k) {
-        const double a = kit::kTau / 2 * (1 + (k + 0.5 * std::sin(kit::kTau * phase + k)) / 4.5);
-        billows.push_back({centre + Point{std::cos(a) * size * 0.58, std::sin(a) * size * 0.32},
-                           size * (0.34 + 0.12 * Scatter(k, int(size) + 7))});
-    }
-    const auto path = [&](double shrink, Point shift) {
-        for (const Billow& b : billows)
-            kit::Circle(cr, b.at + shift * b.radius, b.radius * shrink);
-    };
-    cairo_push_group(cr);
-    path(1, {});
-    kit::StrokePath(cr, tone.shadow, outline * 2);
-    path(1, {});
-    kit::PaintFlat(cr, tone.base, 0);
-    cairo_save(cr);
-    path(1, {});
-    cairo_clip(cr);
-    path(0.6, {-0.2, -0.25});
-    kit::PaintFlat(cr, tone.highlight, 0);
-    cairo_restore(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.92);
-}
-
-void SmokeColumn(cairo_t* cr, Point base, double height, double size, double drift,
-                 const kit::Tone& tone, double outline) {
-    for (int i = 5; i >= 0; --i) {
-        const double t = i / 5.0;
-        const Point at = base + Point{drift * t * t + size * 0.25 * std::sin(i * 2.3), -height * t};
-        SmokePuff(cr, at, size * (0.45 + 0.75 * t), tone, outline, 0.3 * i);
-    }
-}
-
 void Boulder(cairo_t* cr, Point c, double size, double turn, double outline) {
     std::vector<Point> points;
     for (int i = 0; i < 7; ++i) {

@@ -49,12 +49,6 @@ void Crack(cairo_t* cr, Point start, double length, double angle, double width, 
 // A blob of lava flying toward heading, its tail streaming behind it.
 void LavaBomb(cairo_t* cr, Point at, double size, Point heading, double outline);
 
-// A bumpy cloud of smoke; phase turns its bumps.
-void SmokePuff(cairo_t* cr, Point centre, double size, const kit::Tone& tone, double outline,
-               double phase = 0);
-// A column of puffs rising from base, leaning toward larger x by drift.
-void SmokeColumn(cairo_t* cr, Point base, double height, double size, double drift,
-                 const kit::Tone& tone, double outline);
 void Boulder(cairo_t* cr, Point centre, double size, double turn, double outline);
 void PoisonPuddle(cairo_t* cr, Point centre, double radiusX, double radiusY, double outline);
 // Curved strokes beside something that shakes.

@@ -26,8 +26,8 @@ void Backdrop(cairo_t* cr) {
     scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kNightSky);
     story::Starfield(cr, {0, 0, 1024, 300}, 71, {100, 3, 0.2, {}});
     scenery::CraterGlow(cr, volcano, 130);
-    scenery::SmokeColumn(cr, volcano.crater + Point{0, -20}, 150, 40, 90, tones::kPoisonSmoke,
-                         kOutline * 0.8);
+    story::SmokeColumn(cr, volcano.crater + Point{0, -20}, 150, 40, 90, tones::kPoisonSmoke,
+                       kOutline * 0.8);
     scenery::DrawVolcano(cr, volcano, kOutline * 0.8);
     story::Hills(cr, {0, 1024, 358, 11, 3, 72}, 450, tones::kFarHills, kOutline * 0.8);
     story::Meadow(cr, {0, 1024, 389, 4, 3, 73}, 540, tones::kMeadow, kOutline * 0.8);

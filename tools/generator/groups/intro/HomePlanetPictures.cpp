@@ -42,9 +42,9 @@ void DaySky(const Cell& cell) {
     kit::Glow(cr, {150, 340}, 110, tones::kSun.highlight, 0.6);
     kit::Circle(cr, {150, 340}, 42);
     kit::PaintGlowing(cr, tones::kSun, 3);
-    story::Cloud(cr, {330, 300}, 170, tones::kCloud, 3);
-    story::Cloud(cr, {840, 340}, 210, tones::kCloud, 3);
-    story::Cloud(cr, {660, 420}, 90, tones::kCloud, 3);
+    story::Cloud(cr, {330, 300}, 80, tones::kCloud, 3);
+    story::Cloud(cr, {840, 340}, 100, tones::kCloud, 3, 0.4);
+    story::Cloud(cr, {660, 420}, 42, tones::kCloud, 3, 0.7);
     Birds(cr);
 }
 

@@ -113,38 +113,6 @@ void Volcano(cairo_t* cr, Point foot, double width, double height, const Volcano
     Smoke(cr, rim, rimHalf, style.smoke);
 }
 
-void PaintMerged(cairo_t* cr, const kit::Tone& tone, double outline) {
-    cairo_path_t* parts = cairo_copy_path(cr);
-    double x1, y1, x2, y2;
-    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    const double size = std::min(x2 - x1, y2 - y1);
-    const double light = std::min(size * 0.1, 6.0), dark = std::min(size * 0.12, 10.0);
-    const auto shifted = [&](double dx, double dy) {
-        cairo_save(cr);
-        cairo_translate(cr, dx, dy);
-        cairo_append_path(cr, parts);
-        cairo_restore(cr);
-    };
-    kit::StrokePath(cr, kit::kOutline, outline * 2);
-    // As kit::PaintShape, but every fill by the winding rule so that the
-    // overlaps count once: shadow, then highlight where the shape moved up
-    // and left still covers, then base where it moved down and right does too.
-    cairo_save(cr);
-    cairo_append_path(cr, parts);
-    cairo_clip(cr);
-    kit::SetSource(cr, tone.shadow);
-    cairo_paint(cr);
-    shifted(-dark * 0.5, -dark);
-    cairo_clip(cr);
-    kit::SetSource(cr, tone.highlight);
-    cairo_paint(cr);
-    shifted(light, light);
-    kit::SetSource(cr, tone.base);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_path_destroy(parts);
-}
-
 namespace {
 
 // Returns where the trunk ends, reach times the tree's height up.
@@ -176,13 +144,74 @@ void BareTree(cairo_t* cr, Point ground, double height, double lean, double outl
     }
 }
 
-void Cloud(cairo_t* cr, Point centre, double width, const kit::Tone& tone, double outline) {
-    const double w = width / 2;
-    kit::Circle(cr, centre + Point{-w * 0.45, w * 0.05}, w * 0.32);
-    kit::Circle(cr, centre + Point{-w * 0.05, -w * 0.12}, w * 0.42);
-    kit::Circle(cr, centre + Point{w * 0.45, w * 0.02}, w * 0.34);
-    kit::RoundedRect(cr, {centre.x - w * 0.75, centre.y - w * 0.05, w * 1.5, w * 0.32}, w * 0.16);
-    PaintMerged(cr, tone, outline);
+namespace {
+
+struct Billow {
+    Point at;
+    double radius;
+};
+
+// Round billows over a round base, their places turning with phase.
+std::vector<Billow> Billows(Point centre, double size, double phase) {
+    std::vector<Billow> billows{{centre + Point{0, size * 0.2}, size * 0.5}};
+    for (int k = 0; k < 5; ++k) {
+        const double a = kit::kTau / 2 * (1 + (k + 0.5 * std::sin(kit::kTau * phase + k)) / 4.5);
+        billows.push_back({centre + Point{std::cos(a) * size * 0.58, std::sin(a) * size * 0.32},
+                           size * (0.34 + 0.12 * kit::Scatter(k, int(size) + 7))});
+    }
+    return billows;
+}
+
+// Paints the billows as one shape, outlined in edge only where it meets the
+// outside: its shadow below, a highlight on each billow's upper left.
+void PaintBillows(cairo_t* cr, const std::vector<Billow>& billows, const kit::Tone& tone,
+                  double outline, kit::Rgb edge) {
+    const auto path = [&](double shrink, Point shift) {
+        for (const Billow& b : billows)
+            kit::Circle(cr, b.at + shift * b.radius, b.radius * shrink);
+    };
+    path(1, {});
+    kit::StrokePath(cr, edge, outline * 2);
+    cairo_save(cr);
+    path(1, {});
+    cairo_clip(cr);
+    kit::SetSource(cr, tone.shadow);
+    cairo_paint(cr);
+    path(1, {0, -0.12});
+    kit::SetSource(cr, tone.base);
+    cairo_fill(cr);
+    path(0.6, {-0.2, -0.25});
+    kit::SetSource(cr, tone.highlight);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void Cloud(cairo_t* cr, Point centre, double size, const kit::Tone& tone, double outline,
+           double phase) {
+    // Flatter than a puff of smoke, as a cloud drifting in the sky is.
+    cairo_save(cr);
+    kit::ScaleAbout(cr, centre, 1, 0.82);
+    PaintBillows(cr, Billows(centre, size, phase), tone, outline, kit::kOutline);
+    cairo_restore(cr);
+}
+
+void SmokePuff(cairo_t* cr, Point centre, double size, const kit::Tone& tone, double outline,
+               double phase) {
+    cairo_push_group(cr);
+    PaintBillows(cr, Billows(centre, size, phase), tone, outline, tone.shadow);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.92);
+}
+
+void SmokeColumn(cairo_t* cr, Point base, double height, double size, double drift,
+                 const kit::Tone& tone, double outline) {
+    for (int i = 5; i >= 0; --i) {
+        const double t = i / 5.0;
+        const Point at = base + Point{drift * t * t + size * 0.25 * std::sin(i * 2.3), -height * t};
+        SmokePuff(cr, at, size * (0.45 + 0.75 * t), tone, outline, 0.3 * i);
+    }
 }
 
 void Flower(cairo_t* cr, Point ground, double size, const kit::Tone& petals, double outline) {

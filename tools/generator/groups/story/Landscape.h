@@ -35,17 +35,22 @@ struct VolcanoStyle {
 void Volcano(cairo_t* cr, kit::Point foot, double width, double height, const VolcanoStyle& style,
              double outline);
 
-// Paints the current path's overlapping parts as one shape, outlined only
-// where it meets the outside.
-void PaintMerged(cairo_t* cr, const kit::Tone& tone, double outline);
-
 // A round-crowned tree height tall, its top leaning toward larger x by lean
 // times its height.
 void Tree(cairo_t* cr, kit::Point ground, double height, double lean, const kit::Tone& leaves,
           double outline);
 // A dead tree, bare branches forking off its trunk.
 void BareTree(cairo_t* cr, kit::Point ground, double height, double lean, double outline);
-void Cloud(cairo_t* cr, kit::Point centre, double width, const kit::Tone& tone, double outline);
+// A flat cloud of round billows reaching about size to either side of its
+// centre; phase turns them.
+void Cloud(cairo_t* cr, kit::Point centre, double size, const kit::Tone& tone, double outline,
+           double phase = 0);
+// The same billows as a puff of smoke, outlined in the smoke's own shadow.
+void SmokePuff(cairo_t* cr, kit::Point centre, double size, const kit::Tone& tone, double outline,
+               double phase = 0);
+// A column of puffs rising from base, leaning toward larger x by drift.
+void SmokeColumn(cairo_t* cr, kit::Point base, double height, double size, double drift,
+                 const kit::Tone& tone, double outline);
 void Flower(cairo_t* cr, kit::Point ground, double size, const kit::Tone& petals, double outline);
 
 }  // namespace story
