@@ -6,6 +6,7 @@
 #include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
+#include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -15,7 +16,7 @@ namespace {
 
 using kit::Cell;
 using kit::Point;
-using scenery::Volcano;
+using story::Volcano;
 namespace tones = story::tones;
 
 constexpr double kOutline = 4;
@@ -121,7 +122,7 @@ void Stream(cairo_t* cr, Point mouth, Point end, double phase) {
 // boils, bubbles swelling and bursting.
 void Splash(cairo_t* cr, Point at, double phase, double reach) {
     cairo_save(cr);
-    scenery::MouthPath(cr, kVolcano);
+    story::MouthPath(cr, kVolcano);
     cairo_clip(cr);
     for (const double wave : {phase * 0.5, phase * 0.5 + 0.5}) {
         const double r = 30 + 110 * std::fmod(wave, 1.0);
@@ -164,7 +165,7 @@ void Boulders(cairo_t* cr) {
     for (int k = 0; k < 7; ++k) {
         const double y = kit::Mix(700, 980, scenery::Scatter(k, 21));
         const double side = k % 2 == 0 ? -1 : 1;
-        const double x = kVolcano.crater.x + side * scenery::FlankAt(kVolcano, y) *
+        const double x = kVolcano.crater.x + side * story::FlankAt(kVolcano, y) *
                                                  (0.3 + 0.55 * scenery::Scatter(k, 22));
         scenery::Boulder(cr, {x, y}, 14 + 14 * scenery::Scatter(k, 23), k, kOutline * 0.75);
     }
@@ -177,15 +178,15 @@ void Scene(const Cell& cell, const Moment& moment, double poison) {
     story::Hills(cr, {0, 1024, 747, 34, 3, 3}, 1040, tones::kFarHills, kOutline);
     Volcano volcano = kVolcano;
     volcano.poison = poison;
-    scenery::CraterGlow(cr, volcano, 320);
+    story::CraterGlow(cr, volcano, 320);
     CraterSmoke(cr, poison, moment.phase);
-    scenery::DrawVolcano(cr, volcano, kOutline);
+    story::DrawVolcano(cr, volcano, kOutline);
     Boulders(cr);
     const Point lava = kVolcano.crater + Point{0, kVolcano.mouth * 0.12};
     // Once poisoned, the lava boils over and runs down the cone, further at
     // the second moment.
     for (const double side : {-0.45, 0.4})
-        scenery::LavaRun(cr, volcano, side, poison * (150 + 90 * moment.phase), kOutline);
+        story::LavaRun(cr, volcano, side, poison * (150 + 90 * moment.phase), kOutline);
     Stream(cr, FlaskMouth(moment.tilt), lava, moment.phase);
     Splash(cr, lava, moment.phase, poison);
     Flask(cr, moment.tilt);
@@ -223,11 +224,11 @@ void RunningAway(const Cell& cell) {
     const Volcano volcano{{720, 250}, 70, 470, 1.0, 0};
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kDuskSky);
     story::Starfield(cr, {0, 0, 1024, 400}, 5, {60, 3, 0.2, {}});
-    scenery::CraterGlow(cr, volcano, 200);
+    story::CraterGlow(cr, volcano, 200);
     story::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kVolcanoSmoke,
                        kOutline);
-    scenery::DrawVolcano(cr, volcano, kOutline);
-    scenery::LavaRun(cr, volcano, -0.4, 90, kOutline);
+    story::DrawVolcano(cr, volcano, kOutline);
+    story::LavaRun(cr, volcano, -0.4, 90, kOutline);
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
     story::Hills(cr, {0, 1024, 428, 11, 3, 8}, 520, tones::kDuskHill, kOutline);
     story::Meadow(cr, {0, 1024, 459, 4, 3, 2}, 780, tones::kMeadow, kOutline);
@@ -285,12 +286,12 @@ void Shaking(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Volcano volcano{{512, 232}, 150, 700, 1.1, 0};
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
-    scenery::CraterGlow(cr, volcano, 360);
+    story::CraterGlow(cr, volcano, 360);
     for (const double side : {-1.0, 1.0})
         story::SmokeColumn(cr, volcano.crater + Point{side * 70, -20}, 230, 95, side * 160,
                            tones::kVolcanoSmoke, kOutline);
     story::Hills(cr, {0, 1024, 611, 20, 3, 4}, 780, tones::kFarHills, kOutline);
-    scenery::DrawVolcano(cr, volcano, kOutline);
+    story::DrawVolcano(cr, volcano, kOutline);
     struct CrackAt {
         double across;  // -1 left flank .. 1 right
         double top;
@@ -304,18 +305,18 @@ void Shaking(const Cell& cell) {
                                           {-0.8, 520, 150, 0.6}};
     for (int k = 0; k < 5; ++k) {
         const CrackAt& c = kCracks[k];
-        scenery::Crack(cr, {volcano.crater.x + c.across * scenery::FlankAt(volcano, c.top), c.top},
-                       c.length, c.angle, 16, k, kOutline);
+        story::Crack(cr, {volcano.crater.x + c.across * story::FlankAt(volcano, c.top), c.top},
+                     c.length, c.angle, 16, k, kOutline);
     }
     for (int k = 0; k < 6; ++k) {
         const double y = 340 + 60 * k;
         const double side = k % 2 == 0 ? -1 : 1;
-        const Point at{volcano.crater.x + side * scenery::FlankAt(volcano, y) * 0.85, y - 20};
+        const Point at{volcano.crater.x + side * story::FlankAt(volcano, y) * 0.85, y - 20};
         scenery::Boulder(cr, at, 18 + 4 * k, k * 0.9, kOutline);
     }
     static constexpr Point kSpits[] = {{420, 120}, {600, 90}, {470, 40}, {650, 170}};
     for (const Point& spit : kSpits)
-        scenery::LavaBomb(cr, spit, 14, spit - volcano.crater, kOutline);
+        story::LavaBomb(cr, spit, 14, spit - volcano.crater, kOutline);
     scenery::ShakeMarks(cr, volcano.crater + Point{0, 60}, 210, 22, kOutline);
     scenery::ShakeMarks(cr, {512, 560}, 470, 24, kOutline);
     story::Meadow(cr, {0, 1024, 699, 4, 3, 6}, 790, tones::kMeadow, kOutline);
@@ -341,10 +342,10 @@ void Background(const Cell& cell) {
     scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
     story::Starfield(cr, {0, 0, 1024, 300}, 17, {40, 3, 0.2, {}});
     story::Hills(cr, {0, 1024, 569, 27, 4, 11}, 800, tones::kFarHills, kOutline);
-    scenery::CraterGlow(cr, kVolcano, 300);
-    scenery::DrawVolcano(cr, kVolcano, kOutline);
+    story::CraterGlow(cr, kVolcano, 300);
+    story::DrawVolcano(cr, kVolcano, kOutline);
     for (const double side : {-0.75, -0.3, 0.2, 0.65})
-        scenery::LavaRun(cr, kVolcano, side, 260 + 120 * std::abs(side), kOutline);
+        story::LavaRun(cr, kVolcano, side, 260 + 120 * std::abs(side), kOutline);
 }
 
 // A fountain of fire fanning up out of the crater, laced with tongues of
@@ -392,7 +393,7 @@ void Bombs(cairo_t* cr) {
             kit::Teardrop(cr, at, 13, at - heading * (40 / std::hypot(heading.x, heading.y)));
             kit::PaintShape(cr, kit::tones::kPoison, kOutline);
         } else {
-            scenery::LavaBomb(cr, at, 12 + 8 * scenery::Scatter(i, 42), heading, kOutline);
+            story::LavaBomb(cr, at, 12 + 8 * scenery::Scatter(i, 42), heading, kOutline);
         }
     }
 }
@@ -449,12 +450,12 @@ void AfterTheEruption(const Cell& cell) {
                          90 + 30 * scenery::Scatter(i, 62), tones::kVolcanoSmoke, kOutline,
                          i * 0.2);
     }
-    scenery::CraterGlow(cr, volcano, 180);
+    story::CraterGlow(cr, volcano, 180);
     story::SmokeColumn(cr, volcano.crater + Point{0, -30}, 190, 60, 140, tones::kPoisonSmoke,
                        kOutline);
-    scenery::DrawVolcano(cr, volcano, kOutline);
+    story::DrawVolcano(cr, volcano, kOutline);
     for (const double side : {-0.5, 0.45})
-        scenery::LavaRun(cr, volcano, side, 150, kOutline);
+        story::LavaRun(cr, volcano, side, 150, kOutline);
     story::Hills(cr, {0, 1024, 432, 13, 3, 21}, 540, tones::kFarHills, kOutline);
     story::Meadow(cr, {0, 1024, 459, 4, 3, 9}, 780, tones::kWitheredGround, kOutline);
     static constexpr Point kPuddles[] = {{200, 560}, {560, 690}, {900, 620}, {380, 740}};

@@ -7,6 +7,7 @@
 #include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
+#include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -66,13 +67,13 @@ void Rocket(cairo_t* cr, Point foot, double height) {
 // smoking at the upper left, where the game's zoom ends.
 void Site(const Cell& cell) {
     cairo_t* cr = cell.cr;
-    const scenery::Volcano volcano{{250, 175}, 48, 330, 1.0, 1};
+    const story::Volcano volcano{{250, 175}, 48, 330, 1.0, 1};
     scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kAshSky);
-    scenery::CraterGlow(cr, volcano, 160);
+    story::CraterGlow(cr, volcano, 160);
     story::SmokeColumn(cr, volcano.crater + Point{0, -25}, 140, 46, 110, tones::kPoisonSmoke,
                        kOutline);
-    scenery::DrawVolcano(cr, volcano, kOutline);
-    scenery::LavaRun(cr, volcano, 0.4, 110, kOutline);
+    story::DrawVolcano(cr, volcano, kOutline);
+    story::LavaRun(cr, volcano, 0.4, 110, kOutline);
     story::Hills(cr, {0, 1024, 315, 10, 4, 81}, 400, tones::kFarHills, kOutline);
     story::Meadow(cr, {0, 1024, 344, 4, 3, 82}, 535, tones::kWitheredGround, kOutline);
     story::BareTree(cr, {70, 380}, 170, -0.05, kOutline);

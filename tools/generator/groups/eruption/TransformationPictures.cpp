@@ -6,6 +6,7 @@
 #include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
+#include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -22,13 +23,13 @@ constexpr Point kFeet{512, 450};
 
 // Night over the meadow, the volcano erupting far away.
 void Backdrop(cairo_t* cr) {
-    const scenery::Volcano volcano{{170, 250}, 34, 380, 0.9, 1};
+    const story::Volcano volcano{{170, 250}, 34, 380, 0.9, 1};
     scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kNightSky);
     story::Starfield(cr, {0, 0, 1024, 300}, 71, {100, 3, 0.2, {}});
-    scenery::CraterGlow(cr, volcano, 130);
+    story::CraterGlow(cr, volcano, 130);
     story::SmokeColumn(cr, volcano.crater + Point{0, -20}, 150, 40, 90, tones::kPoisonSmoke,
                        kOutline * 0.8);
-    scenery::DrawVolcano(cr, volcano, kOutline * 0.8);
+    story::DrawVolcano(cr, volcano, kOutline * 0.8);
     story::Hills(cr, {0, 1024, 358, 11, 3, 72}, 450, tones::kFarHills, kOutline * 0.8);
     story::Meadow(cr, {0, 1024, 389, 4, 3, 73}, 540, tones::kMeadow, kOutline * 0.8);
     story::Tree(cr, {880, 400}, 170, 0.03, tones::kNightLeaves, kOutline);

@@ -7,6 +7,7 @@
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
+#include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
@@ -116,7 +117,14 @@ void HomePlanet(const Cell& cell) {
     DaySky(cell);
     const story::Ridge far{0, 1024, 470, 22, 3, 4};
     story::Hills(cr, far, cell.height, tones::kFarGrass, 3);
-    story::Volcano(cr, {560, 565}, 560, 235, {tones::kSunlitRock, 0, 0.4}, 4);
+    const story::Volcano volcano{.crater = {560, 330},
+                                 .mouth = 67,
+                                 .foot = 565,
+                                 .spread = 0.7,
+                                 .asleep = true,
+                                 .rock = tones::kSunlitRock};
+    story::SmokeColumn(cr, volcano.crater + Point{0, -12}, 140, 22, 16, kit::tones::kSmoke, 2.5);
+    story::DrawVolcano(cr, volcano, 4);
     const story::Ridge middle{0, 1024, 575, 18, 2, 9};
     story::Hills(cr, middle, cell.height, tones::kGrass, 3);
     Trees(cr, middle);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "tools/generator/groups/hero/Kobi.h"
-#include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/groups/story/Spaceship.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Villain.h"
+#include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
@@ -46,8 +46,15 @@ void Space(const Cell& cell, int seed) {
 
 // A small volcano in the middle of the main continent, seen from space.
 void HomeSurface(cairo_t* cr) {
-    story::Volcano(cr, story::kMainland + Point{0, 0.07}, 0.3, 0.14, {tones::kSunlitRock, 0, 0},
-                   1.5);
+    const Point crater = story::kMainland + Point{0, -0.08};
+    story::DrawVolcano(cr,
+                       {.crater = crater,
+                        .mouth = 0.036,
+                        .foot = crater.y + 0.14,
+                        .spread = 0.63,
+                        .asleep = true,
+                        .rock = tones::kSunlitRock},
+                       1.5);
 }
 
 story::PlanetStyle HomePlanetStyle() {

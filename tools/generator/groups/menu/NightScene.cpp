@@ -9,6 +9,7 @@
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/groups/story/StoryTones.h"
+#include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Scatter.h"
@@ -58,7 +59,14 @@ void Moon(cairo_t* cr, Point at, double radius) {
 void Land(cairo_t* cr, double width, double height) {
     const story::Ridge mountains{0, width, 385, 28, 4, 3};
     story::Hills(cr, mountains, height, tones::kFarHills, 3);
-    story::Volcano(cr, {870, 432}, 300, 104, {tones::kFarHills, 0, 0}, 3);
+    story::DrawVolcano(cr,
+                       {.crater = {870, 328},
+                        .mouth = 36,
+                        .foot = 432,
+                        .spread = 0.84,
+                        .asleep = true,
+                        .rock = tones::kFarHills},
+                       3);
     const story::Ridge hills{0, width, 455, 16, 3, 8};
     story::Hills(cr, hills, height, tones::kNightHill, 3);
     const kit::Tone leaves = kit::MixTone(tones::kNightHill, tones::kLeaves, 0.25);

@@ -54,67 +54,6 @@ void Meadow(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& ton
 
 namespace {
 
-void Crater(cairo_t* cr, Point rim, double halfWidth, const VolcanoStyle& style, double outline) {
-    kit::Ellipse(cr, rim, halfWidth, halfWidth * 0.28);
-    kit::PaintFlat(cr, style.rock.shadow, outline);
-    if (style.glow <= 0)
-        return;
-    kit::Glow(cr, rim + Point{0, -halfWidth * 0.2}, halfWidth * (1.2 + 1.4 * style.glow),
-              tones::kLava.highlight, 0.35 + 0.4 * style.glow);
-    kit::Ellipse(cr, rim + Point{0, halfWidth * 0.03}, halfWidth * 0.8, halfWidth * 0.17);
-    kit::PaintGlowing(cr, tones::kLava, outline * 0.6, kit::Clamp01(style.glow * 2));
-}
-
-void Smoke(cairo_t* cr, Point rim, double halfWidth, double amount) {
-    if (amount <= 0)
-        return;
-    for (int i = 0; i < 4; ++i) {
-        const double size = halfWidth * amount * (0.45 + 0.18 * i);
-        const Point at = rim + Point{halfWidth * (0.15 * i - 0.1), -halfWidth * (0.35 + 0.6 * i)};
-        kit::Bumpy(cr, at, size, size * 0.8, 8, 0.1, 0.2 * i);
-        kit::PaintGlowing(cr, kit::tones::kSmoke, 2.5, 0.95 - 0.12 * i);
-    }
-}
-
-// Gullies running down from the rim, in the rock's shadow.
-void Gullies(cairo_t* cr, Point foot, double width, double height, const VolcanoStyle& style,
-             double outline) {
-    static constexpr double kAcross[] = {-0.62, -0.25, 0.18, 0.55};
-    for (const double a : kAcross) {
-        const Point top = foot + Point{width * 0.11 * a, -height * 0.97};
-        const Point bottom = foot + Point{width * 0.34 * a, -height * 0.35};
-        kit::SmoothOpen(cr, {top, kit::Mix(top, bottom, 0.5) + Point{width * 0.02, 0}, bottom});
-        kit::StrokePath(cr, style.rock.shadow, outline * 1.6);
-    }
-}
-
-}  // namespace
-
-void Volcano(cairo_t* cr, Point foot, double width, double height, const VolcanoStyle& style,
-             double outline) {
-    const double w = width / 2;
-    const double rimHalf = w * 0.24;
-    const Point rim = foot + Point{0, -height};
-    kit::SmoothClosed(
-        cr, {foot + Point{-w, 0}, foot + Point{-w * 0.55, -height * 0.3},
-             foot + Point{-w * 0.32, -height * 0.72}, rim + Point{-rimHalf, 0},
-             rim + Point{0, rimHalf * 0.12}, rim + Point{rimHalf, 0},
-             foot + Point{w * 0.32, -height * 0.72}, foot + Point{w * 0.55, -height * 0.3},
-             foot + Point{w, 0}, foot + Point{0, height * 0.02}});
-    cairo_path_t* cone = cairo_copy_path(cr);
-    kit::PaintShape(cr, style.rock, outline);
-    cairo_save(cr);
-    cairo_append_path(cr, cone);
-    cairo_clip(cr);
-    Gullies(cr, foot, width, height, style, outline);
-    cairo_restore(cr);
-    cairo_path_destroy(cone);
-    Crater(cr, rim, rimHalf, style, outline);
-    Smoke(cr, rim, rimHalf, style.smoke);
-}
-
-namespace {
-
 // Returns where the trunk ends, reach times the tree's height up.
 Point Trunk(cairo_t* cr, Point ground, double height, double lean, double reach, double outline) {
     const Point top = ground + Point{lean * height, -height * reach};

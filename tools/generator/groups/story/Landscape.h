@@ -1,6 +1,6 @@
-// Pieces of the land: rolling hills, the volcano, trees, clouds and flowers.
-// Kobi's home planet is built from them, by day before the eruption and, in
-// darker tones, in the menu's night.
+// Pieces of the land: rolling hills and meadows, trees, clouds and smoke, and
+// flowers. Kobi's home planet is built from them, by day before the eruption,
+// in darker tones in the menu's night and withered after the eruption.
 #pragma once
 
 #include <cairo.h>
@@ -26,21 +26,13 @@ double RidgeHeight(const Ridge& ridge, double x);
 // Hills of grass, with tufts strewn from just below the ridge down to bottom.
 void Meadow(cairo_t* cr, const Ridge& ridge, double bottom, const kit::Tone& tone, double outline);
 
-struct VolcanoStyle {
-    kit::Tone rock;
-    double glow = 0;   // 0 a sleeping crater .. 1 lava glowing up out of it
-    double smoke = 0;  // size of the puffs over the crater, 0 for none
-};
-// foot: the middle of its base; height up to the crater's rim.
-void Volcano(cairo_t* cr, kit::Point foot, double width, double height, const VolcanoStyle& style,
-             double outline);
-
 // A round-crowned tree height tall, its top leaning toward larger x by lean
 // times its height.
 void Tree(cairo_t* cr, kit::Point ground, double height, double lean, const kit::Tone& leaves,
           double outline);
 // A dead tree, bare branches forking off its trunk.
 void BareTree(cairo_t* cr, kit::Point ground, double height, double lean, double outline);
+
 // A flat cloud of round billows reaching about size to either side of its
 // centre; phase turns them.
 void Cloud(cairo_t* cr, kit::Point centre, double size, const kit::Tone& tone, double outline,
