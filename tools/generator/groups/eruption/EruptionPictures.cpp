@@ -2,13 +2,14 @@
 // running away, the volcano shaking and erupting, and the world after it.
 #include <cmath>
 
-#include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
+#include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
+#include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
 #include "tools/generator/kit/Sheet.h"
 
@@ -111,7 +112,7 @@ void Stream(cairo_t* cr, Point mouth, Point end, double phase) {
         const double fall = std::fmod(k * 0.2 + phase * 0.2 + 0.07, 1.0);
         const double y = kit::Mix(mouth.y + 120, end.y - 30, fall);
         const double side = k % 2 == 0 ? 1 : -1;
-        const Point drop{end.x + side * (34 + 10 * scenery::Scatter(k, 4)), y};
+        const Point drop{end.x + side * (34 + 10 * kit::Scatter(k, 4)), y};
         kit::Teardrop(cr, drop, 7 + 2 * (k % 3), drop + Point{0, -20});
         kit::PaintShape(cr, kit::tones::kPoison, kOutline * 0.75);
     }
@@ -130,10 +131,10 @@ void Splash(cairo_t* cr, Point at, double phase, double reach) {
         kit::StrokePath(cr, kit::tones::kPoison.highlight, 6);
     }
     for (int k = 0; k < int(12 * reach); ++k) {
-        const double across = scenery::Scatter(k, 9) * 2 - 1;
-        const double swell = std::fmod(scenery::Scatter(k, 10) + phase, 1.0);
+        const double across = kit::Scatter(k, 9) * 2 - 1;
+        const double swell = std::fmod(kit::Scatter(k, 10) + phase, 1.0);
         const Point bubble =
-            at + Point{across * kVolcano.mouth * 0.85, 4 + 22 * scenery::Scatter(k, 11)};
+            at + Point{across * kVolcano.mouth * 0.85, 4 + 22 * kit::Scatter(k, 11)};
         kit::Circle(cr, bubble, 6 + 16 * swell);
         kit::PaintShape(cr, kit::tones::kPoison, kOutline * 0.75, kit::Shading{0.3, 0.2});
     }
@@ -163,17 +164,18 @@ void CraterSmoke(cairo_t* cr, double poison, double phase) {
 
 void Boulders(cairo_t* cr) {
     for (int k = 0; k < 7; ++k) {
-        const double y = kit::Mix(700, 980, scenery::Scatter(k, 21));
+        const double y = kit::Mix(700, 980, kit::Scatter(k, 21));
         const double side = k % 2 == 0 ? -1 : 1;
-        const double x = kVolcano.crater.x + side * story::FlankAt(kVolcano, y) *
-                                                 (0.3 + 0.55 * scenery::Scatter(k, 22));
-        scenery::Boulder(cr, {x, y}, 14 + 14 * scenery::Scatter(k, 23), k, kOutline * 0.75);
+        const double x = kVolcano.crater.x +
+                         side * story::FlankAt(kVolcano, y) * (0.3 + 0.55 * kit::Scatter(k, 22));
+        story::Boulder(cr, {x, y}, 14 + 14 * kit::Scatter(k, 23), k, kOutline * 0.75);
     }
 }
 
 void Scene(const Cell& cell, const Moment& moment, double poison) {
     cairo_t* cr = cell.cr;
-    scenery::FillSky(cr, {0, 0, 1024, 1024}, tones::kNightSky);
+    kit::SetSource(cr, tones::kNightSky);
+    cairo_paint(cr);
     story::Starfield(cr, {0, 0, 1024, 720}, 12, {180, 3, 0.2, {}});
     story::Hills(cr, {0, 1024, 747, 34, 3, 3}, 1040, tones::kFarHills, kOutline);
     Volcano volcano = kVolcano;
@@ -222,14 +224,15 @@ beast::BeastPose FleeingCalf(double stride) {
 void RunningAway(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Volcano volcano{{720, 250}, 70, 470, 1.0, 0};
-    scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kDuskSky);
+    kit::SetSource(cr, tones::kDuskSky);
+    cairo_paint(cr);
     story::Starfield(cr, {0, 0, 1024, 400}, 5, {60, 3, 0.2, {}});
     story::CraterGlow(cr, volcano, 200);
     story::SmokeColumn(cr, volcano.crater + Point{0, -40}, 200, 60, 80, tones::kVolcanoSmoke,
                        kOutline);
     story::DrawVolcano(cr, volcano, kOutline);
     story::LavaRun(cr, volcano, -0.4, 90, kOutline);
-    scenery::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
+    story::ShakeMarks(cr, volcano.crater + Point{0, 30}, 130, 18, kOutline);
     story::Hills(cr, {0, 1024, 428, 11, 3, 8}, 520, tones::kDuskHill, kOutline);
     story::Meadow(cr, {0, 1024, 459, 4, 3, 2}, 780, tones::kMeadow, kOutline);
     story::Tree(cr, {80, 480}, 170, -0.05, tones::kNightLeaves, kOutline);
@@ -285,7 +288,8 @@ void PoisonedSecond(const Cell& cell) {
 void Shaking(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Volcano volcano{{512, 232}, 150, 700, 1.1, 0};
-    scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
+    kit::SetSource(cr, tones::kFireSky);
+    cairo_paint(cr);
     story::CraterGlow(cr, volcano, 360);
     for (const double side : {-1.0, 1.0})
         story::SmokeColumn(cr, volcano.crater + Point{side * 70, -20}, 230, 95, side * 160,
@@ -312,18 +316,18 @@ void Shaking(const Cell& cell) {
         const double y = 340 + 60 * k;
         const double side = k % 2 == 0 ? -1 : 1;
         const Point at{volcano.crater.x + side * story::FlankAt(volcano, y) * 0.85, y - 20};
-        scenery::Boulder(cr, at, 18 + 4 * k, k * 0.9, kOutline);
+        story::Boulder(cr, at, 18 + 4 * k, k * 0.9, kOutline);
     }
     static constexpr Point kSpits[] = {{420, 120}, {600, 90}, {470, 40}, {650, 170}};
     for (const Point& spit : kSpits)
         story::LavaBomb(cr, spit, 14, spit - volcano.crater, kOutline);
-    scenery::ShakeMarks(cr, volcano.crater + Point{0, 60}, 210, 22, kOutline);
-    scenery::ShakeMarks(cr, {512, 560}, 470, 24, kOutline);
+    story::ShakeMarks(cr, volcano.crater + Point{0, 60}, 210, 22, kOutline);
+    story::ShakeMarks(cr, {512, 560}, 470, 24, kOutline);
     story::Meadow(cr, {0, 1024, 699, 4, 3, 6}, 790, tones::kMeadow, kOutline);
     static constexpr Point kTumbling[] = {{230, 676}, {760, 668}, {600, 700}};
     for (const Point& at : kTumbling) {
-        scenery::Boulder(cr, at, 24, at.x * 0.01, kOutline);
-        scenery::ShakeMarks(cr, at, 34, 10, kOutline * 0.6);
+        story::Boulder(cr, at, 24, at.x * 0.01, kOutline);
+        story::ShakeMarks(cr, at, 34, 10, kOutline * 0.6);
     }
     story::Tree(cr, {70, 740}, 150, -0.18, tones::kNightLeaves, kOutline);
     story::Tree(cr, {960, 745}, 140, 0.2, tones::kNightLeaves, kOutline);
@@ -339,7 +343,8 @@ constexpr Volcano kVolcano{kCrater, 130, 900, 1.0, 0};
 
 void Background(const Cell& cell) {
     cairo_t* cr = cell.cr;
-    scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kFireSky);
+    kit::SetSource(cr, tones::kFireSky);
+    cairo_paint(cr);
     story::Starfield(cr, {0, 0, 1024, 300}, 17, {40, 3, 0.2, {}});
     story::Hills(cr, {0, 1024, 569, 27, 4, 11}, 800, tones::kFarHills, kOutline);
     story::CraterGlow(cr, kVolcano, 300);
@@ -357,7 +362,7 @@ void Fountain(cairo_t* cr) {
         for (int i = 0; i < 7; ++i) {
             const double a = spread * (i / 3.0 - 1);
             const double reach =
-                length * (0.75 + 0.25 * scenery::Scatter(i, salt)) * (1 - 0.25 * std::abs(a));
+                length * (0.75 + 0.25 * kit::Scatter(i, salt)) * (1 - 0.25 * std::abs(a));
             const Point base = kCrater + Point{std::sin(a) * radius * 1.2, 0};
             kit::Teardrop(cr, base, radius, base + Point{std::sin(a), -std::cos(a)} * reach);
             kit::PaintGlowing(cr, tone, outline);
@@ -373,10 +378,10 @@ void AshCloud(cairo_t* cr) {
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 6; ++i) {
             const double t = (i + 0.5 * row) / 5.5;
-            const Point at{kit::Mix(230, 794, t), 150 - 60 * row -
-                                                      50 * std::sin(kit::kTau / 2 * t) +
-                                                      20 * scenery::Scatter(i, 32 + row)};
-            story::SmokePuff(cr, at, 80 + 20 * scenery::Scatter(i, 33),
+            const Point at{
+                kit::Mix(230, 794, t),
+                150 - 60 * row - 50 * std::sin(kit::kTau / 2 * t) + 20 * kit::Scatter(i, 32 + row)};
+            story::SmokePuff(cr, at, 80 + 20 * kit::Scatter(i, 33),
                              (i + row) % 3 == 1 ? tones::kPoisonSmoke : tones::kVolcanoSmoke,
                              kOutline, t);
         }
@@ -386,14 +391,14 @@ void AshCloud(cairo_t* cr) {
 void Bombs(cairo_t* cr) {
     for (int i = 0; i < 16; ++i) {
         const double a = kit::kTau / 2 * (0.06 + 0.88 * i / 15) + kit::kTau / 2;
-        const double r = 250 + 170 * scenery::Scatter(i, 41);
+        const double r = 250 + 170 * kit::Scatter(i, 41);
         const Point at = kCrater + Point{std::cos(a) * r * 1.2, std::sin(a) * r};
         const Point heading = at - kCrater + Point{0, -80};
         if (i % 3 == 0) {
             kit::Teardrop(cr, at, 13, at - heading * (40 / std::hypot(heading.x, heading.y)));
             kit::PaintShape(cr, kit::tones::kPoison, kOutline);
         } else {
-            story::LavaBomb(cr, at, 12 + 8 * scenery::Scatter(i, 42), heading, kOutline);
+            story::LavaBomb(cr, at, 12 + 8 * kit::Scatter(i, 42), heading, kOutline);
         }
     }
 }
@@ -414,9 +419,9 @@ void Blast(const Cell& cell) {
 // Ash drifting down over everything after the eruption.
 void Ash(cairo_t* cr, kit::Rect area, int count) {
     for (int i = 0; i < count; ++i) {
-        const Point at{area.x + area.width * scenery::Scatter(i, 51),
-                       area.y + area.height * scenery::Scatter(i, 52)};
-        kit::Ellipse(cr, at, 3 + 2 * scenery::Scatter(i, 53), 2.2);
+        const Point at{area.x + area.width * kit::Scatter(i, 51),
+                       area.y + area.height * kit::Scatter(i, 52)};
+        kit::Ellipse(cr, at, 3 + 2 * kit::Scatter(i, 53), 2.2);
         kit::PaintFlat(cr, tones::kVolcanoSmoke.highlight, 0, 0.7);
     }
 }
@@ -444,11 +449,11 @@ beast::BeastPose Beast(double stride, double swing) {
 void AfterTheEruption(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Volcano volcano{{400, 250}, 62, 470, 0.9, 1};
-    scenery::FillSky(cr, {0, 0, 1024, 768}, tones::kAshSky);
+    kit::SetSource(cr, tones::kAshSky);
+    cairo_paint(cr);
     for (int i = 0; i < 5; ++i) {
-        story::SmokePuff(cr, {100 + 210.0 * i, 60 + 40 * scenery::Scatter(i, 61)},
-                         90 + 30 * scenery::Scatter(i, 62), tones::kVolcanoSmoke, kOutline,
-                         i * 0.2);
+        story::SmokePuff(cr, {100 + 210.0 * i, 60 + 40 * kit::Scatter(i, 61)},
+                         90 + 30 * kit::Scatter(i, 62), tones::kVolcanoSmoke, kOutline, i * 0.2);
     }
     story::CraterGlow(cr, volcano, 180);
     story::SmokeColumn(cr, volcano.crater + Point{0, -30}, 190, 60, 140, tones::kPoisonSmoke,
@@ -460,10 +465,10 @@ void AfterTheEruption(const Cell& cell) {
     story::Meadow(cr, {0, 1024, 459, 4, 3, 9}, 780, tones::kWitheredGround, kOutline);
     static constexpr Point kPuddles[] = {{200, 560}, {560, 690}, {900, 620}, {380, 740}};
     for (const Point& puddle : kPuddles)
-        scenery::PoisonPuddle(cr, puddle, 70, 18, kOutline);
+        story::PoisonPuddle(cr, puddle, 70, 18, kOutline);
     story::BareTree(cr, {90, 520}, 200, -0.04, kOutline);
     story::BareTree(cr, {760, 480}, 150, 0.06, kOutline);
-    scenery::Boulder(cr, {480, 505}, 26, 0.4, kOutline);
+    story::Boulder(cr, {480, 505}, 26, 0.4, kOutline);
 
     story::FireMonster(cr, {700, 520}, 100, true, fire::FlamePose{0.4}, kOutline);
     story::Calf(cr, {870, 575}, 130, true, Beast(0, 0), kOutline);

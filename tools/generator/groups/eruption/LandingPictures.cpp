@@ -4,9 +4,9 @@
 // pistol, turning, from below to his reaching paw.
 #include <cmath>
 
-#include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
+#include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -68,7 +68,8 @@ void Rocket(cairo_t* cr, Point foot, double height) {
 void Site(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const story::Volcano volcano{{250, 175}, 48, 330, 1.0, 1};
-    scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kAshSky);
+    kit::SetSource(cr, tones::kAshSky);
+    cairo_paint(cr);
     story::CraterGlow(cr, volcano, 160);
     story::SmokeColumn(cr, volcano.crater + Point{0, -25}, 140, 46, 110, tones::kPoisonSmoke,
                        kOutline);
@@ -78,9 +79,9 @@ void Site(const Cell& cell) {
     story::Meadow(cr, {0, 1024, 344, 4, 3, 82}, 535, tones::kWitheredGround, kOutline);
     story::BareTree(cr, {70, 380}, 170, -0.05, kOutline);
     story::BareTree(cr, {620, 350}, 120, 0.05, kOutline);
-    scenery::PoisonPuddle(cr, {230, 440}, 80, 20, kOutline);
-    scenery::PoisonPuddle(cr, {690, 470}, 60, 15, kOutline);
-    scenery::Boulder(cr, {560, 420}, 22, 0.5, kOutline);
+    story::PoisonPuddle(cr, {230, 440}, 80, 20, kOutline);
+    story::PoisonPuddle(cr, {690, 470}, 60, 15, kOutline);
+    story::Boulder(cr, {560, 420}, 22, 0.5, kOutline);
     Rocket(cr, {850, 440}, 320);
 }
 

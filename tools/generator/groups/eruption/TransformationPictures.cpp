@@ -2,10 +2,10 @@
 // poison, turn into the game's monsters in three steps each. The game lays
 // the steps over one another and fades the top one out to show the next, so
 // the three share their background and the creature's place.
-#include "tools/generator/groups/eruption/Scenery.h"
 #include "tools/generator/groups/story/Folk.h"
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
+#include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -24,7 +24,8 @@ constexpr Point kFeet{512, 450};
 // Night over the meadow, the volcano erupting far away.
 void Backdrop(cairo_t* cr) {
     const story::Volcano volcano{{170, 250}, 34, 380, 0.9, 1};
-    scenery::FillSky(cr, {0, 0, 1024, 512}, tones::kNightSky);
+    kit::SetSource(cr, tones::kNightSky);
+    cairo_paint(cr);
     story::Starfield(cr, {0, 0, 1024, 300}, 71, {100, 3, 0.2, {}});
     story::CraterGlow(cr, volcano, 130);
     story::SmokeColumn(cr, volcano.crater + Point{0, -20}, 150, 40, 90, tones::kPoisonSmoke,

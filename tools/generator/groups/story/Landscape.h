@@ -45,4 +45,9 @@ void SmokeColumn(cairo_t* cr, kit::Point base, double height, double size, doubl
                  const kit::Tone& tone, double outline);
 void Flower(cairo_t* cr, kit::Point ground, double size, const kit::Tone& petals, double outline);
 
+void Boulder(cairo_t* cr, kit::Point centre, double size, double turn, double outline);
+void PoisonPuddle(cairo_t* cr, kit::Point centre, double radiusX, double radiusY, double outline);
+// Curved strokes either side of something that shakes.
+void ShakeMarks(cairo_t* cr, kit::Point centre, double radius, double spread, double outline);
+
 }  // namespace story
