@@ -6,6 +6,7 @@
 
 #include "tools/generator/groups/hero/Kobi.h"
 #include "tools/generator/groups/story/Landscape.h"
+#include "tools/generator/groups/story/Spaceship.h"
 #include "tools/generator/groups/story/StoryTones.h"
 #include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
@@ -21,44 +22,13 @@ namespace tones = story::tones;
 
 constexpr double kOutline = 4;
 
-// Kobi's rocket, landed on its tail: the cream hull of the flights with its
-// orange nose, band and fins, and its portholes.
-void Rocket(cairo_t* cr, Point foot, double height) {
-    const kit::Tone& trim = kit::tones::kFur;
-    const double w = height * 0.34;
-    const Point top = foot + Point{0, -height};
-    for (const double side : {-1.0, 1.0}) {
-        kit::SmoothClosed(
-            cr, {foot + Point{side * w * 0.4, -height * 0.45},
-                 foot + Point{side * w * 1.0, -height * 0.12}, foot + Point{side * w * 0.95, 0},
-                 foot + Point{side * w * 0.45, -height * 0.1}});
-        kit::PaintShape(cr, trim, kOutline);
-    }
-    kit::Polygon(cr,
-                 {foot + Point{-w * 0.16, -height * 0.12}, foot + Point{w * 0.16, -height * 0.12},
-                  foot + Point{w * 0.1, 0}, foot + Point{-w * 0.1, 0}});
-    kit::PaintShape(cr, kit::tones::kGunMetal, kOutline);
-    kit::SmoothClosed(
-        cr, {top, top + Point{w * 0.42, height * 0.25}, foot + Point{w * 0.5, -height * 0.12},
-             foot + Point{0, -height * 0.08}, foot + Point{-w * 0.5, -height * 0.12},
-             top + Point{-w * 0.42, height * 0.25}});
-    cairo_path_t* hull = cairo_copy_path(cr);
-    kit::PaintShape(cr, tones::kKobiHull, kOutline);
-    cairo_save(cr);
-    cairo_append_path(cr, hull);
-    cairo_clip(cr);
-    kit::Circle(cr, top + Point{0, -height * 0.06}, height * 0.18);
-    kit::PaintShape(cr, trim, kOutline);
-    cairo_rectangle(cr, foot.x - w, foot.y - height * 0.36, 2 * w, height * 0.05);
-    kit::PaintShape(cr, trim, kOutline);
-    cairo_restore(cr);
-    cairo_append_path(cr, hull);
-    kit::StrokePath(cr, kit::kOutline, kOutline);
-    cairo_path_destroy(hull);
-    for (const double y : {0.42, 0.58}) {
-        kit::Circle(cr, top + Point{0, height * y}, w * (y < 0.5 ? 0.2 : 0.1));
-        kit::PaintShape(cr, kit::tones::kWater, kOutline);
-    }
+// Kobi's ship of the second flight, landed on its tail, empty, its exhaust
+// still smoking.
+void LandedShip(cairo_t* cr, Point foot, double length) {
+    const story::ShipStyle kobis{tones::kKobiHull, kit::tones::kFur, 0, {}};
+    story::Spaceship(cr, foot + Point{0, -length * 0.53}, length, -kit::kTau / 4, kobis, 0,
+                     kOutline);
+    const double w = length * 0.34;
     story::SmokePuff(cr, foot + Point{-w * 0.8, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
     story::SmokePuff(cr, foot + Point{w * 0.9, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
 }
@@ -82,7 +52,7 @@ void Site(const Cell& cell) {
     story::PoisonPuddle(cr, {230, 440}, 80, 20, kOutline);
     story::PoisonPuddle(cr, {690, 470}, 60, 15, kOutline);
     story::Boulder(cr, {560, 420}, 22, 0.5, kOutline);
-    Rocket(cr, {850, 440}, 320);
+    LandedShip(cr, {850, 440}, 310);
 }
 
 // Kobi in his pictures: facing left, toward the volcano, his front edge near

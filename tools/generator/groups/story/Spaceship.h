@@ -1,5 +1,5 @@
 // A cartoon spaceship with a pilot in its window: the villain's arrives in
-// the first flight, Kobi's leaves in the second.
+// the first flight, Kobi's leaves in the second and lands on its tail.
 #pragma once
 
 #include <cairo.h>
@@ -21,7 +21,8 @@ struct ShipStyle {
 };
 
 // The ship's middle at centre, its nose toward heading (radians, 0 toward
-// larger x, positive turning toward larger y); flame 0..1 sizes the exhaust.
+// larger x, positive turning toward larger y); flame 0..1 sizes the exhaust,
+// 0 for none.
 void Spaceship(cairo_t* cr, kit::Point centre, double length, double heading,
                const ShipStyle& style, double flame, double outline);
 
