@@ -8,6 +8,7 @@
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Spaceship.h"
 #include "tools/generator/groups/story/StoryTones.h"
+#include "tools/generator/groups/story/ToyPistol.h"
 #include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -116,35 +117,16 @@ void Angry(const Cell& cell) {
     AngerMark(cell.cr, kGround + Point{95, -205}, 16);
 }
 
-// The toy pistol of the game's hand gun, big and without a paw: the muzzle
-// at the hot spot, the barrel rising toward it from the grip at the lower
-// right, where Kobi's paw takes hold.
+// The toy pistol without a paw, mirrored to face Kobi's way: the muzzle at
+// the hot spot the game turns it about, the barrel rising toward it from the
+// grip at the lower right, where Kobi's paw takes hold.
 void Pistol(const Cell& cell) {
-    // The hot spot the game turns the pistol about.
-    constexpr Point kMuzzle{20, 40};
-    cairo_t* cr = cell.cr;
-    const double line = cell.outline;
-    cairo_save(cr);
-    cairo_translate(cr, kMuzzle.x, kMuzzle.y);
-    cairo_rotate(cr, 0.42);
-    // Drawn from the muzzle backward along x, the grip hanging below.
-    kit::Polygon(cr, {{86, 6}, {106, 6}, {110, 44}, {90, 44}});
-    kit::PaintShape(cr, kit::tones::kGunBody, line);
-    const auto triggerGuard = [&] {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 76, 12, 9, 0, kit::kTau / 2);
-    };
-    kit::StrokeLayers(cr, triggerGuard,
-                      {{kit::kOutline, line + 4}, {kit::tones::kGunMetal.base, 4}});
-    kit::RoundedRect(cr, {4, -10, 44, 20}, 5);
-    kit::PaintShape(cr, kit::tones::kGunMetal, line);
-    kit::RoundedRect(cr, {34, -18, 74, 32}, 11);
-    kit::PaintShape(cr, kit::tones::kGunBody, line);
-    kit::RoundedRect(cr, {-2, -13, 10, 26}, 3);
-    kit::PaintShape(cr, kit::tones::kGunMetal, line);
-    kit::Circle(cr, {54, -3}, 5);
-    kit::PaintFlat(cr, kit::tones::kShot.base, line * 0.6);
-    cairo_restore(cr);
+    constexpr Point kHotSpot{20, 40};
+    cairo_save(cell.cr);
+    kit::RotateAbout(cell.cr, kHotSpot, 0.42);
+    kit::PlaceRig(cell.cr, story::kPistolMuzzle, kHotSpot, 0.9, true,
+                  [&] { story::ToyPistol(cell.cr, cell.outline); });
+    cairo_restore(cell.cr);
 }
 
 }  // namespace

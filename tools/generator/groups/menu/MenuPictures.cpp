@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/generator/groups/menu/MenuArt.h"
+#include "tools/generator/groups/story/ToyPistol.h"
 #include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -84,44 +85,6 @@ void Pointer(const Cell& cell) {
     kit::PaintShape(cr, tones::kHorn, 2.4, kit::Shading{0.2, 0.1});
 }
 
-void TriggerGuard(cairo_t* cr) {
-    kit::Ellipse(cr, {58, 49}, 12, 10);
-    kit::StrokePath(cr, kit::kOutline, 8);
-    kit::Ellipse(cr, {58, 49}, 12, 10);
-    kit::StrokePath(cr, tones::kGunMetal.base, 4);
-    kit::Capsule(cr, {56, 42}, {54, 52}, 2.5);
-    kit::PaintShape(cr, tones::kGunMetal, 2);
-}
-
-void Grip(cairo_t* cr) {
-    cairo_save(cr);
-    kit::RotateAbout(cr, {27, 40}, 0.18);
-    kit::RoundedRect(cr, {12, 32, 30, 68}, 9);
-    kit::PaintShape(cr, tones::kGunBody, 3);
-    cairo_restore(cr);
-}
-
-void Barrel(cairo_t* cr) {
-    kit::RoundedRect(cr, {90, 7, 9, 8}, 2);
-    kit::PaintShape(cr, tones::kGunMetal, 2.5);
-    kit::RoundedRect(cr, {78, 13, 31, 22}, 4);
-    kit::PaintShape(cr, tones::kGunMetal, 3);
-    kit::RoundedRect(cr, {104, 9, 13, 30}, 4);
-    kit::PaintShape(cr, tones::kGunMetal, 3);
-}
-
-void Slide(cairo_t* cr) {
-    kit::RoundedRect(cr, {2, 6, 82, 36}, 11);
-    kit::PaintShape(cr, tones::kGunBody, 3);
-    kit::RoundedRect(cr, {40, 14, 34, 6}, 3);
-    kit::PaintFlat(cr, tones::kGunBody.highlight, 0);
-    kit::Circle(cr, {30, 18}, 4.5);
-    kit::PaintGlowing(cr, tones::kShot, 1.5);
-    // The bolt the pistol turns about.
-    kit::Circle(cr, menu::kPistolPivot, 5);
-    kit::PaintShape(cr, tones::kGunMetal, 2.5);
-}
-
 // Kobi's paw round the grip, the fingers curled toward the trigger.
 void Paw(cairo_t* cr) {
     const Point c = menu::kPistolPaw;
@@ -135,15 +98,10 @@ void Paw(cairo_t* cr) {
     }
 }
 
-// The chunky toy pistol of the game, large: blue body, metal barrel, the
-// yellow light, held in Kobi's paw.
+// The toy pistol, held in Kobi's paw.
 void Pistol(const Cell& cell) {
-    cairo_t* cr = cell.cr;
-    Grip(cr);
-    TriggerGuard(cr);
-    Barrel(cr);
-    Slide(cr);
-    Paw(cr);
+    story::ToyPistol(cell.cr, 3);
+    Paw(cell.cr);
 }
 
 }  // namespace
