@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace kit {
 
@@ -18,6 +19,11 @@ constexpr Point operator-(Point a, Point b) {
 }
 constexpr Point operator*(Point a, double k) {
     return {a.x * k, a.y * k};
+}
+// Turned about the origin, positive radians toward larger y.
+inline Point Rotated(Point a, double radians) {
+    return {a.x * std::cos(radians) - a.y * std::sin(radians),
+            a.x * std::sin(radians) + a.y * std::cos(radians)};
 }
 
 struct Rect {

@@ -40,9 +40,7 @@ constexpr Moment kMoments[] = {{-2.5, 0}, {-2.64, 0.5}};
 
 // Where the flask's mouth is when turned by tilt.
 Point FlaskMouth(double tilt) {
-    const Point neck{0, -150};
-    return kFlask + Point{neck.x * std::cos(tilt) - neck.y * std::sin(tilt),
-                          neck.x * std::sin(tilt) + neck.y * std::cos(tilt)};
+    return kFlask + kit::Rotated({0, -150}, tilt);
 }
 
 void FlaskPath(cairo_t* cr) {

@@ -94,10 +94,7 @@ void Fireflies(cairo_t* cr) {
 // item the pistol points at.
 Point ArmEnd() {
     const double midTurn = -0.075;
-    const Point reach = kPistolPaw - kPistolPivot;
-    const Point turned{reach.x * std::cos(midTurn) - reach.y * std::sin(midTurn),
-                       reach.x * std::sin(midTurn) + reach.y * std::cos(midTurn)};
-    return kPistolOnScreen - kBackgroundOrigin + turned;
+    return kPistolOnScreen - kBackgroundOrigin + kit::Rotated(kPistolPaw - kPistolPivot, midTurn);
 }
 
 // Kobi from the side, looking toward the items, his front arm held out to
