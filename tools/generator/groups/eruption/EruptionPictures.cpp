@@ -6,6 +6,7 @@
 #include "tools/generator/groups/story/Landscape.h"
 #include "tools/generator/groups/story/Space.h"
 #include "tools/generator/groups/story/StoryTones.h"
+#include "tools/generator/groups/story/Villain.h"
 #include "tools/generator/groups/story/Volcano.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -74,17 +75,8 @@ void Flask(cairo_t* cr, double tilt) {
     kit::StrokePath(cr, kit::kWhite, 7, 0.8);
     cairo_restore(cr);
 
-    kit::Taper(cr, {1120, -90}, kFlask + Point{78, -34}, 58, 40);
-    kit::PaintShape(cr, tones::kCloak, kOutline);
-    // Three claws hooked over the flask, then the palm.
-    const Point palm = kFlask + Point{52, -30};
-    for (const double a : {2.2, 2.62, 3.05}) {
-        const Point reach{std::cos(a), std::sin(a)};
-        kit::Teardrop(cr, palm + reach * 30, 15, palm + reach * 88);
-        kit::PaintShape(cr, tones::kVillainSkin, kOutline);
-    }
-    kit::Circle(cr, palm, 44);
-    kit::PaintShape(cr, tones::kVillainSkin, kOutline);
+    // The claws hook over the flask from its upper right.
+    story::DrawVillainArm(cr, {1120, -90}, kFlask + Point{52, -30}, 8.8, -1.7, kOutline);
 }
 
 // The stream curving out of the mouth and falling straight into the crater,

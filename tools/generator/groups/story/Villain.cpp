@@ -146,6 +146,16 @@ void DrawVillainPaw(cairo_t* cr, Point ground, double scale, const VillainPose& 
     cairo_restore(cr);
 }
 
+void DrawVillainArm(cairo_t* cr, Point shoulder, Point hand, double scale, double turn,
+                    double outline) {
+    cairo_save(cr);
+    EnterRig(cr, hand, scale, 0);
+    Sleeve(cr, (shoulder - hand) * (1 / scale), {0, 0}, outline);
+    cairo_rotate(cr, turn);
+    Paw(cr, {0, 0}, outline);
+    cairo_restore(cr);
+}
+
 Point VillainHandAt(Point ground, double scale, const VillainPose& pose, Point hand) {
     const double c = std::cos(pose.lean), s = std::sin(pose.lean);
     return ground + Point{hand.x * c - hand.y * s, hand.x * s + hand.y * c} * scale;

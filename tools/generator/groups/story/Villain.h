@@ -32,6 +32,11 @@ void DrawVillainHead(cairo_t* cr, kit::Point centre, double scale, const Villain
 // One paw again, over a prop the scene has drawn in it after the rig.
 void DrawVillainPaw(cairo_t* cr, kit::Point ground, double scale, const VillainPose& pose,
                     kit::Point hand, double outline);
+// One arm alone reaching into a close-up: the sleeve from shoulder to the paw
+// at hand, both in picture pixels, its claws turned by turn radians from
+// pointing up.
+void DrawVillainArm(cairo_t* cr, kit::Point shoulder, kit::Point hand, double scale, double turn,
+                    double outline);
 // Where a hand of the pose lies in the picture.
 kit::Point VillainHandAt(kit::Point ground, double scale, const VillainPose& pose, kit::Point hand);
 
