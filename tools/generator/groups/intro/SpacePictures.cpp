@@ -94,10 +94,10 @@ void KobiPilot(cairo_t* cr) {
     pose.smile = -0.7;
     pose.look = {0.7, 0.3};
     pose.ears = 0.5;
-    cairo_save(cr);
-    cairo_scale(cr, 0.045, 0.045);
-    hero::DrawKobi(cr, {-7, 44}, pose, 1.5);
-    cairo_restore(cr);
+    // His face in the middle of the window.
+    kit::PlaceRig(cr, {7, -44}, {0, 0}, 0.045, false, [&] {
+        hero::DrawKobi(cr, {0, 0}, pose, 1.5);
+    });
 }
 
 void KobiShip(const Cell& cell) {
