@@ -29,9 +29,11 @@ void LandedShip(cairo_t* cr, Point foot, double length) {
     const story::ShipStyle kobis{tones::kKobiHull, kit::tones::kFur, 0, {}};
     story::Spaceship(cr, foot + Point{0, -length * 0.53}, length, -kit::kTau / 4, kobis, 0,
                      kOutline);
-    const double w = length * 0.34;
-    story::SmokePuff(cr, foot + Point{-w * 0.8, -8}, w * 0.3, kit::tones::kSmoke, kOutline, 0.2);
-    story::SmokePuff(cr, foot + Point{w * 0.9, -6}, w * 0.25, kit::tones::kSmoke, kOutline, 0.6);
+    const double span = length * 0.34;  // about as wide as the fins
+    story::SmokePuff(cr, foot + Point{-span * 0.8, -8}, span * 0.3, kit::tones::kSmoke, kOutline,
+                     0.2);
+    story::SmokePuff(cr, foot + Point{span * 0.9, -6}, span * 0.25, kit::tones::kSmoke, kOutline,
+                     0.6);
 }
 
 // The landing site: grey land under an ashen sky, the poisoned volcano

@@ -20,6 +20,8 @@ namespace tones = kit::tones;
 
 namespace {
 
+using story::tones::kCaption;
+
 void KobiAt(cairo_t* cr, Point ground, double scale, const hero::KobiPose& pose) {
     kit::PlaceRig(cr, {0, 0}, ground, scale, false, [&] { hero::DrawKobi(cr, {0, 0}, pose, 3.5); });
 }
@@ -46,14 +48,12 @@ void CreditsPage(const kit::Cell& cell) {
     cairo_t* cr = cell.cr;
     Panel(cr, cell.width, cell.height);
     Line(cr, "The Rozevurivi of Kobi", 82, 56, tones::kGold);
-    Line(cr, "made by the Kobi team", 150, 26, story::tones::kCaption);
-    Line(cr, "every picture and sound drawn and played by our own code", 190, 20,
-         story::tones::kCaption);
+    Line(cr, "made by the Kobi team", 150, 26, kCaption);
+    Line(cr, "every picture and sound drawn and played by our own code", 190, 20, kCaption);
     Line(cr, "built with", 262, 26, tones::kGold);
-    Line(cr, "C++  \u00b7  SDL2  \u00b7  SDL2_image  \u00b7  SDL2_mixer", 306, 26,
-         story::tones::kCaption);
-    Line(cr, "Cairo  \u00b7  libvorbis  \u00b7  DejaVu fonts", 346, 26, story::tones::kCaption);
-    Line(cr, "press space", 452, 22, story::tones::kCaption);
+    Line(cr, "C++  \u00b7  SDL2  \u00b7  SDL2_image  \u00b7  SDL2_mixer", 306, 26, kCaption);
+    Line(cr, "Cairo  \u00b7  libvorbis  \u00b7  DejaVu fonts", 346, 26, kCaption);
+    Line(cr, "press space", 452, 22, kCaption);
     hero::KobiPose kobi;
     kobi.smile = 1.4;
     kobi.look = {0.8, -0.2};

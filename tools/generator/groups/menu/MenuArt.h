@@ -17,7 +17,7 @@ inline constexpr kit::Point kPistolPivot = story::kPistolBolt;
 inline constexpr kit::Point kPistolOnScreen{220, 370};
 // Kobi's paw round the pistol's grip, a little in front of its middle and
 // clear of the picture's left edge: the night scene ends his arm there.
-inline constexpr kit::Point kPistolPaw{24, 54};
+inline constexpr kit::Point kPistolPaw = story::kPistolGrip + kit::Point{6, 1};
 inline constexpr double kPistolPawRadius = 21;
 
 void NightScene(const kit::Cell& cell);

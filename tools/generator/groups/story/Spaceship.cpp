@@ -39,15 +39,18 @@ void Fin(cairo_t* cr, double side, const ShipStyle& style, double outline) {
     kit::PaintShape(cr, style.trim, outline);
 }
 
+void Flame(cairo_t* cr, double flame, double outline) {
+    const double reach = 0.16 + 0.22 * flame;
+    kit::Glow(cr, {-0.55, 0}, 0.16 + 0.08 * flame, kit::tones::kFlame.base, 0.5);
+    kit::Teardrop(cr, {-0.5, 0}, 0.07, {-0.5 - reach, 0});
+    kit::PaintGlowing(cr, kit::tones::kFlame, outline);
+    kit::Teardrop(cr, {-0.5, 0}, 0.04, {-0.5 - reach * 0.6, 0});
+    kit::PaintGlowing(cr, kit::tones::kFlameCore, 0);
+}
+
 void Exhaust(cairo_t* cr, double flame, double outline) {
-    if (flame > 0) {
-        const double reach = 0.16 + 0.22 * flame;
-        kit::Glow(cr, {-0.55, 0}, 0.16 + 0.08 * flame, kit::tones::kFlame.base, 0.5);
-        kit::Teardrop(cr, {-0.5, 0}, 0.07, {-0.5 - reach, 0});
-        kit::PaintGlowing(cr, kit::tones::kFlame, outline);
-        kit::Teardrop(cr, {-0.5, 0}, 0.04, {-0.5 - reach * 0.6, 0});
-        kit::PaintGlowing(cr, kit::tones::kFlameCore, 0);
-    }
+    if (flame > 0)
+        Flame(cr, flame, outline);
     kit::RoundedRect(cr, {-0.53, -0.08, 0.09, 0.16}, 0.03);
     kit::PaintShape(cr, kit::tones::kGunMetal, outline);
 }

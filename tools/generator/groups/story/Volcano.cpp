@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Scatter.h"
 #include "tools/generator/kit/Shapes.h"
@@ -18,6 +17,10 @@ double FlankAt(const Volcano& v, double y) {
     const double depth = std::max(1.0, v.foot - v.crater.y);
     // The flanks steepen toward the top, as a cone of piled ash does.
     return v.mouth + v.spread * down * (0.7 + 0.6 * down / depth);
+}
+
+void MouthPath(cairo_t* cr, const Volcano& v) {
+    kit::Ellipse(cr, v.crater, v.mouth, v.mouth * 0.3);
 }
 
 namespace {
@@ -72,13 +75,7 @@ void ConeShading(cairo_t* cr, const Volcano& v, double outline) {
     }
 }
 
-}  // namespace
-
-void MouthPath(cairo_t* cr, const Volcano& v) {
-    kit::Ellipse(cr, v.crater, v.mouth, v.mouth * 0.3);
-}
-
-void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
+void Cone(cairo_t* cr, const Volcano& v, double outline) {
     ConePath(cr, v);
     cairo_path_t* cone = cairo_copy_path(cr);
     kit::PaintShape(cr, v.rock, 0);
@@ -90,8 +87,11 @@ void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
     cairo_append_path(cr, cone);
     kit::StrokePath(cr, kit::kOutline, outline);
     cairo_path_destroy(cone);
+}
 
-    // The mouth: the inner wall, the lava below its back edge, the front lip.
+// The inner wall, the lava below its back edge unless the volcano sleeps, the
+// front lip.
+void Mouth(cairo_t* cr, const Volcano& v, double outline) {
     const double depth = v.mouth * 0.3;
     MouthPath(cr, v);
     kit::PaintFlat(cr, v.rock.shadow, outline);
@@ -110,6 +110,13 @@ void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
                        v.crater.y);
     };
     kit::StrokeLayers(cr, lip, {{v.rock.highlight, outline * 1.6}, {kit::kOutline, outline}});
+}
+
+}  // namespace
+
+void DrawVolcano(cairo_t* cr, const Volcano& v, double outline) {
+    Cone(cr, v, outline);
+    Mouth(cr, v, outline);
 }
 
 void LavaRun(cairo_t* cr, const Volcano& v, double side, double length, double outline) {
