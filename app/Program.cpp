@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/hge.h"
+#include "world/EngineReads.h"
 #include "world/ScreenState.h"
 
 namespace {
@@ -17,10 +18,7 @@ bool RenderFunc() {
 }
 
 bool SpaceHeld() {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    const bool held = hge->Input_GetKeyState(HGEK_SPACE);
-    hge->Release();
-    return held;
+    return KeyHeld(HGEK_SPACE);
 }
 
 void StartFreshGame(ProgramObjects& program) {

@@ -4,7 +4,7 @@
 
 #include "assets/TextureContainer.h"
 #include "hero/AimAngle.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/SheetAnimation.h"
 #include "platform/hgeanim.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/SheetAnimation.h"
 #include "hero/Weapon.h"
 #include "platform/hgeanim.h"

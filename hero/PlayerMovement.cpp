@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
 #include "monsters/Monster.h"

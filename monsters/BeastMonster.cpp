@@ -1,6 +1,6 @@
 #include "monsters/BeastMonster.h"
 
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"

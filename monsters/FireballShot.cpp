@@ -1,7 +1,7 @@
 #include "monsters/FireballShot.h"
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
 #include "world/Level.h"
 

@@ -1,7 +1,7 @@
 #include "monsters/H2oMonster.h"
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "monsters/BounceMonster.h"
 #include "monsters/TerrenceMonster.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 
 HeartPickup::HeartPickup(int column, int row, Player* hero)

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
 #include "hero/SheetAnimation.h"

@@ -1,7 +1,7 @@
 #include "monsters/MonsterShot.h"
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/SheetAnimation.h"
 #include "monsters/Monster.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
 

@@ -1,7 +1,7 @@
 #include "monsters/TerrenceMonster.h"
 
 #include "assets/TextureContainer.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "monsters/FireballShot.h"
 #include "platform/hgeanim.h"

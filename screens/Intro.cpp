@@ -6,6 +6,7 @@
 #include "assets/AssetManifest.h"
 #include "platform/MessageBox.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 
 namespace {
 
@@ -145,9 +146,7 @@ bool Intro::Update() {
 }
 
 bool Intro::FadeStep(Picture picture, float target, float speed, Fade direction) {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    const float step = speed * hge->Timer_GetDelta();
-    hge->Release();
+    const float step = speed * FrameDelta();
     if (direction == Fade::Out && target < fadeAlpha) {
         fadeAlpha = std::max(fadeAlpha - step, 0.0f);
     } else if (direction == Fade::In && target > fadeAlpha) {

@@ -6,6 +6,7 @@
 #include "hero/Weapon.h"
 #include "platform/MessageBox.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 #include "world/ScreenState.h"
 
 namespace {
@@ -109,9 +110,7 @@ void Game::FreeHud() {
 }
 
 int Game::Update() {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    const float dt = hge->Timer_GetDelta();
-    hge->Release();
+    const float dt = FrameDelta();
     escapeKey.Update();
     heartAnim->Update(dt);
     // The level stays loaded, so that start in the menu resumes it as it was.

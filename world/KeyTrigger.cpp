@@ -1,11 +1,9 @@
 #include "world/KeyTrigger.h"
 
-#include "platform/hge.h"
+#include "world/EngineReads.h"
 
 void KeyTrigger::Update() {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    const bool reading = hge->Input_GetKeyState(key);
-    hge->Release();
+    const bool reading = KeyHeld(key);
     if (down) {
         released = !reading;
         pressed = false;

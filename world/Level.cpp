@@ -5,6 +5,7 @@
 #include "hero/Player.h"
 #include "monsters/Monster.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 
 namespace {
 // The view is 32 x 16 tiles; a draw also visits five columns to its left and
@@ -40,9 +41,7 @@ int Scroll(double heroPosition, int start, int mapCells, Axis axis) {
 }  // namespace
 
 void Level::Update() {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    const float delta = hge->Timer_GetDelta();
-    hge->Release();
+    const float delta = FrameDelta();
     for (hgeAnimation* animation : tileAnimations)
         animation->Update(delta);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Program.h"
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
 #include "monsters/Monster.h"

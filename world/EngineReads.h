@@ -1,4 +1,4 @@
-// The hero's, the gun's and the shots' reads of the engine clock and input,
+// Single reads of the engine clock and input for the game's objects,
 // each taking the shared engine interface and releasing it again.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "hero/EngineReads.h"
+#include "world/EngineReads.h"
 
 #include "platform/hge.h"
 
