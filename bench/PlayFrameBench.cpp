@@ -1,54 +1,125 @@
-// What one frame costs the game at 100 frames per second (a budget of 10 ms):
-// the frame and render callbacks of play in level01 with all its monsters, on
-// the headless backend. Drawing is measured without rasterising, which the
-// graphics card does in the real game.
+// What one frame of play costs at 100 frames per second (a budget of 10 ms),
+// on the headless backend, along the route that leaves level01 by its right
+// end (content/replays/level01-exit.txt): the hero walks, jumps and shoots,
+// the camera scrolls, the monsters act. Three figures: the frame callback
+// alone, with the render callback's draw calls, and with those rasterised by
+// SDL's software renderer into the offscreen screen.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
-#include "app/Program.h"
+#include "bench/BenchSession.h"
+#include "hero/Player.h"
 #include "platform/headless.h"
-#include "platform/hge.h"
+#include "tools/replay/Script.h"
 #include "world/ScreenState.h"
 
 namespace {
 
-ProgramObjects* program = nullptr;
+// The route clicks start in this frame, which is also the first of play.
+constexpr int kFirstPlayFrame = 2;
+// A pass over the route ends here: the frames up to it match the replay's
+// walk; later ones drift from it (the engine clock starts elsewhere than in
+// the replay, so timed waits end a frame or two apart).
+constexpr int kLastRouteFrame = 1000;
 
-bool PlayFrame() {
-    FrameStep(*program);
-    RenderStep(*program);
+ProgramObjects* playing = nullptr;
+
+bool UpdateOnly() {
+    FrameStep(*playing);
     return false;
 }
 
-void BM_PlayFrame(benchmark::State& state) {
-    std::filesystem::current_path(ROZ_DATA_DIR);
-    if (!std::filesystem::exists("Levels/level01.tuvilvl")) {
-        state.SkipWithError("no level01 in the data folder; build the game data first");
+bool UpdateAndRender() {
+    FrameStep(*playing);
+    RenderStep(*playing);
+    return false;
+}
+
+bool LoadRoute(Script& route, std::string& error) {
+    std::ifstream file(ROZ_SOURCE_DIR "/content/replays/level01-exit.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    return file && ParseScript(text.str(), route, error);
+}
+
+void Apply(const Script& route, int frame) {
+    const auto events = route.eventsByFrame.find(frame);
+    if (events == route.eventsByFrame.end())
+        return;
+    for (const InputEvent& event : events->second) {
+        if (event.kind == InputEvent::Mouse)
+            headless::SetMouse(event.x, event.y);
+        else
+            headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
+    }
+}
+
+void ReleaseAllKeys() {
+    for (int key = 0; key < 256; ++key)
+        headless::SetKey(key, false);
+}
+
+void PlayRoute(benchmark::State& state, hgeCallback frame, bool rasterise) {
+    Script route;
+    std::string error;
+    if (!LoadRoute(route, error)) {
+        state.SkipWithError(("can't read the route: " + error).c_str());
         return;
     }
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_SCREENWIDTH, 1024);
-    hge->System_SetState(HGE_SCREENHEIGHT, 768);
-    hge->System_Initiate();
-    ProgramObjects objects;
-    program = &objects;
-    objects.menu.Init();
-    objects.game.LoadLevel("level01");
-    objects.menu.SetState(ScreenState::Playing);
-    headless::SetKey(HGEK_RIGHT, true);  // walk on, so the camera scrolls
+    BenchSession session;
+    if (!session.error.empty()) {
+        state.SkipWithError(session.error.c_str());
+        return;
+    }
+    playing = session.program.get();
+    Game& game = playing->game;
+    session.StartPlay();
+    headless::SetRendering(rasterise);
     headless::SetFrameLimit(1);
-    hge->System_SetState(HGE_FRAMEFUNC, PlayFrame);
-    for (auto _ : state)
-        hge->System_Start();
-    headless::SetKey(HGEK_RIGHT, false);
+    session.hge->System_SetState(HGE_FRAMEFUNC, frame);
+    int routeFrame = kFirstPlayFrame;
+    double travelled = 0;
+    for (auto _ : state) {
+        const double before = game.hero->x;
+        Apply(route, routeFrame++);
+        session.hge->System_Start();
+        // Until the route leaves the level: the level change is measured apart.
+        if (routeFrame > kLastRouteFrame || game.levelName != "level01" ||
+            playing->menu.GetState() != ScreenState::Playing) {
+            state.PauseTiming();
+            ReleaseAllKeys();
+            game.UnloadLevel();
+            session.StartPlay();
+            routeFrame = kFirstPlayFrame;
+            state.ResumeTiming();
+        } else {
+            travelled += std::abs(game.hero->x - before);
+        }
+    }
+    state.counters["hero_pixels_per_frame"] =
+        benchmark::Counter(travelled / double(state.iterations()));
+    headless::SetRendering(false);
     headless::SetFrameLimit(-1);
-    objects.game.UnloadLevel();
-    objects.menu.Shutdown();
-    hge->System_Shutdown();
-    hge->Release();
-    program = nullptr;
+    ReleaseAllKeys();
+    playing = nullptr;
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameUpdate(benchmark::State& state) {
+    PlayRoute(state, UpdateOnly, false);
+}
+BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameUpdateRender(benchmark::State& state) {
+    PlayRoute(state, UpdateAndRender, false);
+}
+BENCHMARK(BM_PlayFrameUpdateRender)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameRasterised(benchmark::State& state) {
+    PlayRoute(state, UpdateAndRender, true);
+}
+BENCHMARK(BM_PlayFrameRasterised)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
