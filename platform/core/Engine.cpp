@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -59,6 +60,19 @@ bool ClipToTexture(SDL_Vertex (&v)[4]) {
     return true;
 }
 
+// True when the logical screen leaves bars in the window, which stay black.
+bool LeavesBars(SDL_Renderer* renderer) {
+    int logicalWidth = 0, logicalHeight = 0, width = 0, height = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth == 0)
+        return false;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    return std::lround(float(logicalWidth) * scaleX) != width ||
+           std::lround(float(logicalHeight) * scaleY) != height;
+}
+
 const TextureEntry* FindTexture(HTEXTURE handle) {
     if (!core || handle == 0 || handle > core->textures.size())
         return nullptr;
@@ -75,10 +89,12 @@ double ClockNow() {
     return core ? theInterface.Timer_GetTime() : 0.0;
 }
 
-bool EngineCore::RunFrame() {
-    ++frameIndex;
-    if (!frameFunc || frameFunc())
-        return true;
+bool EngineCore::RunFrame(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        ++frameIndex;
+        if (!frameFunc || frameFunc())
+            return true;
+    }
     if (renderFunc)
         renderFunc();
     return false;
@@ -240,9 +256,18 @@ void HGE::Gfx_Clear(DWORD color) {
     platform::EngineCore& c = *Core();
     if (!c.renderer || !c.rasterise)
         return;
+    const bool bars = platform::LeavesBars(c.renderer);
+    if (bars) {
+        SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(c.renderer);
+    }
     // The screen is opaque whatever alpha the colour carries.
     SDL_SetRenderDrawColor(c.renderer, Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255);
-    SDL_RenderClear(c.renderer);
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+    if (bars)
+        SDL_RenderFillRect(c.renderer, nullptr);
+    else
+        SDL_RenderClear(c.renderer);
 }
 
 void HGE::Gfx_RenderQuad(const hgeQuad* quad) {

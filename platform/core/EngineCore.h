@@ -47,9 +47,10 @@ struct EngineCore {
     std::vector<TextureEntry> textures;  // a handle is its index + 1
     int staleFrees = 0;                  // Texture_Free calls on handles already freed
 
-    // One frame: the frame callback, then (unless it ended the loop) the
-    // render callback. Returns true when the loop is to end.
-    bool RunFrame();
+    // One frame: the frame callback once per step (each a fixed step of the
+    // clock), then, unless it ended the loop, the render callback once.
+    // Returns true when the loop is to end.
+    bool RunFrame(int steps = 1);
     void FreeAllTextures();
 };
 

@@ -1,6 +1,7 @@
-// The engine in a real window. The game draws at 1024x768 into a target
-// texture, which each frame is scaled into the window with black bars where the
-// window's shape differs. Frames are paced against the monotonic clock.
+// The engine in a real window. The game draws straight into the window at a
+// logical 1024x768, which SDL scales to the window with black bars where the
+// window's shape differs. Frames are paced against the monotonic clock; a frame
+// that finds the loop behind runs the steps it owes before it is drawn.
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,14 +13,17 @@
 #include "platform/MessageBox.h"
 #include "platform/core/EngineCore.h"
 #include "platform/core/FramePacer.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/MixerAudio.h"
 
 namespace platform::backend {
 namespace {
 
+// How textures are scaled when the window is not 1024x768: "nearest" or "linear".
+constexpr const char* kScaleQuality = "linear";
+
 SDL_Window* window = nullptr;
-SDL_Texture* screen = nullptr;  // the logical screen the game draws into
-bool paused = false;            // minimised or without focus
+bool paused = false;  // minimised or without focus
 
 int VirtualKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z)
@@ -57,22 +61,10 @@ int VirtualButton(Uint8 button) {
     }
 }
 
-// Where the logical screen lies inside an area of the given size.
-SDL_Rect Letterbox(const EngineCore& core, int areaWidth, int areaHeight) {
-    const double scale =
-        std::min(double(areaWidth) / core.screenWidth, double(areaHeight) / core.screenHeight);
-    const int w = int(core.screenWidth * scale), h = int(core.screenHeight * scale);
-    return SDL_Rect{(areaWidth - w) / 2, (areaHeight - h) / 2, w, h};
-}
-
-void MoveMouse(EngineCore& core, int windowX, int windowY) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const SDL_Rect box = Letterbox(core, w, h);
-    if (box.w <= 0 || box.h <= 0)
-        return;
-    core.mouseX = float(double(windowX - box.x) * core.screenWidth / box.w);
-    core.mouseY = float(double(windowY - box.y) * core.screenHeight / box.h);
+// With a logical size SDL hands the pointer over in logical pixels already.
+void MoveMouse(EngineCore& core, int x, int y) {
+    core.mouseX = float(x);
+    core.mouseY = float(y);
 }
 
 void SetKey(EngineCore& core, int key, bool down) {
@@ -146,11 +138,25 @@ bool OnARealDisplay() {
     return requested && driver == requested;
 }
 
+// Asking for OpenGL at once spares SDL making the window anew for its
+// renderer; without OpenGL the window is made plain and SDL picks another.
+SDL_Window* CreateWindow(const EngineCore& core) {
+    const Uint32 mode = core.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    for (const Uint32 graphics : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
+        if (SDL_Window* made = SDL_CreateWindow(
+                core.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                core.screenWidth, core.screenHeight, mode | SDL_WINDOW_RESIZABLE | graphics)) {
+            return made;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool Initiate(EngineCore& core) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kScaleQuality);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         core.error = std::string("Can't open a window: ") + SDL_GetError() +
                      ". The game needs a graphical desktop to run.";
@@ -163,16 +169,9 @@ bool Initiate(EngineCore& core) {
             "graphical desktop to run.";
         return false;
     }
-    const Uint32 mode = core.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(core.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              core.screenWidth, core.screenHeight, mode | SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    screen = renderer
-                 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     core.screenWidth, core.screenHeight)
-                 : nullptr;
-    if (!screen) {
+    window = CreateWindow(core);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer || SDL_RenderSetLogicalSize(renderer, core.screenWidth, core.screenHeight) != 0) {
         core.error = std::string("Can't set up the screen: ") + SDL_GetError();
         if (renderer)
             SDL_DestroyRenderer(renderer);
@@ -182,7 +181,6 @@ bool Initiate(EngineCore& core) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_SetRenderTarget(renderer, screen);
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
     core.renderer = renderer;
     paused = false;
@@ -191,36 +189,37 @@ bool Initiate(EngineCore& core) {
 
 void Run(EngineCore& core) {
     using Clock = FramePacer::Clock;
+    const Clock::time_point start = Clock::now();
+    const std::int64_t firstStep = core.frameIndex + 1;
+    std::int64_t framesDrawn = 0;
     FramePacer pacer(
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / core.fps)),
-        Clock::now());
+        start);
+    int steps = 1;
     while (PumpEvents(core)) {
         if (paused) {
             SDL_WaitEventTimeout(nullptr, 100);
             pacer.Restart(Clock::now());
+            steps = 1;
             continue;
         }
-        if (core.RunFrame())
+        if (core.RunFrame(steps))
             break;
-        std::this_thread::sleep_until(pacer.Next(Clock::now()));
+        ++framesDrawn;
+        const FramePacer::Frame next = pacer.Next(Clock::now());
+        std::this_thread::sleep_until(next.start);
+        steps = next.steps;
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    LogLine("Frame loop: " + std::to_string(core.frameIndex + 1 - firstStep) + " steps, " +
+            std::to_string(framesDrawn) + " frames drawn in " + std::to_string(seconds) + " s");
 }
 
 void Present(EngineCore& core) {
-    SDL_SetRenderTarget(core.renderer, nullptr);
-    SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(core.renderer);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(core.renderer, &w, &h);
-    const SDL_Rect box = Letterbox(core, w, h);
-    SDL_RenderCopy(core.renderer, screen, nullptr, &box);
     SDL_RenderPresent(core.renderer);
-    SDL_SetRenderTarget(core.renderer, screen);
 }
 
 void Shutdown(EngineCore& core) {
-    SDL_DestroyTexture(screen);
-    screen = nullptr;
     SDL_DestroyRenderer(core.renderer);
     SDL_DestroyWindow(window);
     window = nullptr;
