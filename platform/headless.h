@@ -34,6 +34,11 @@ int LiveTextureCount();
 std::vector<std::string> LiveTextureNames();
 // How often a texture was freed that had been freed before.
 int StaleTextureFrees();
+// How many pictures have been decoded since the engine was created: a picture
+// freed and loaded again within one frame step is not decoded again.
+int PicturesDecoded();
+// Loaded pictures whose pixels are still being decoded or not uploaded yet.
+int PendingPictureCount();
 
 struct Message {
     int frame;  // the frame in which it was shown; start-up counts as frame 0

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/core/EngineCore.h"
 #include "platform/core/Log.h"
+#include "platform/core/PictureFile.h"
 
 namespace platform {
 namespace {
@@ -73,11 +75,33 @@ bool LeavesBars(SDL_Renderer* renderer) {
            std::lround(float(logicalHeight) * scaleY) != height;
 }
 
-const TextureEntry* FindTexture(HTEXTURE handle) {
+TextureEntry* FindTexture(HTEXTURE handle) {
     if (!core || handle == 0 || handle > core->textures.size())
         return nullptr;
-    const TextureEntry& entry = core->textures[handle - 1];
-    return entry.texture ? &entry : nullptr;
+    TextureEntry& entry = core->textures[handle - 1];
+    return entry.live ? &entry : nullptr;
+}
+
+// Uploading what the background threads decoded takes at most this long per
+// scene, so that a frame is not held up by pictures it does not draw yet.
+constexpr auto kUploadBudget = std::chrono::milliseconds(3);
+
+void Upload(SDL_Renderer* renderer, TextureEntry& entry) {
+    std::shared_ptr<PictureDecode> decode = std::move(entry.decoding);
+    decode->Run();
+    SDL_Surface* surface = decode->TakeSurface();
+    if (!surface) {
+        LogLine("Can't load texture: " + entry.name);
+        return;
+    }
+    entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!entry.texture) {
+        LogLine("Can't create texture: " + entry.name + " (" + SDL_GetError() + ")");
+        return;
+    }
+    entry.opaque = decode->Opaque();
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
 }
 }  // namespace
 
@@ -92,7 +116,10 @@ double ClockNow() {
 bool EngineCore::RunFrame(int steps) {
     for (int step = 0; step < steps; ++step) {
         ++frameIndex;
-        if (!frameFunc || frameFunc())
+        const bool end = !frameFunc || frameFunc();
+        // Pictures freed in the step and not loaded again are not wanted soon.
+        keptTextures.Clear();
+        if (end)
             return true;
     }
     if (renderFunc)
@@ -104,8 +131,30 @@ void EngineCore::FreeAllTextures() {
     for (TextureEntry& entry : textures) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
-        entry.texture = nullptr;
+        entry = TextureEntry{};
     }
+    decoding.clear();
+    keptTextures.Clear();
+}
+
+void EngineCore::UploadDecodedPictures() {
+    const auto until = std::chrono::steady_clock::now() + kUploadBudget;
+    std::erase_if(decoding, [&](HTEXTURE handle) {
+        TextureEntry& entry = textures[handle - 1];
+        if (!entry.decoding)
+            return true;
+        if (std::chrono::steady_clock::now() > until || !entry.decoding->Done())
+            return false;
+        Upload(renderer, entry);
+        return true;
+    });
+}
+
+const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
+    TextureEntry* entry = FindTexture(handle);
+    if (entry && entry->decoding)
+        Upload(renderer, *entry);
+    return entry && entry->texture ? entry : nullptr;
 }
 
 }  // namespace platform
@@ -243,7 +292,10 @@ void HGE::Input_GetMousePos(float* x, float* y) {
 }
 
 bool HGE::Gfx_BeginScene(HTARGET) {
-    return Core()->renderer != nullptr;
+    platform::EngineCore& c = *Core();
+    if (c.renderer)
+        c.UploadDecodedPictures();
+    return c.renderer != nullptr;
 }
 
 void HGE::Gfx_EndScene() {
@@ -272,9 +324,11 @@ void HGE::Gfx_Clear(DWORD color) {
 
 void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
     platform::EngineCore& c = *Core();
-    const platform::TextureEntry* texture = platform::FindTexture(quad->tex);
+    if (!c.renderer || !c.rasterise)
+        return;
     // A missing picture draws nothing rather than a blank rectangle.
-    if (!c.renderer || !c.rasterise || !texture)
+    const platform::TextureEntry* texture = c.DrawableTexture(quad->tex);
+    if (!texture)
         return;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
@@ -287,36 +341,66 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
     SDL_RenderGeometry(c.renderer, texture->texture, vertices, 4, kIndices, 6);
 }
 
+// The file is found and its size read now; its pixels are decoded in the
+// background, unless a texture of the same file freed in this frame step is
+// taken back.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
     if (!c.renderer)
         return 0;
-    SDL_Surface* surface = IMG_Load(NativePath(filename).c_str());
-    if (!surface) {
+    const std::string path = NativePath(filename);
+    const std::optional<platform::FileIdentity> file = platform::FileIdentity::Of(path);
+    if (!file) {
         System_Log("Can't load texture: %s", filename);
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(c.renderer, surface);
-    platform::TextureEntry entry{texture, surface->w, surface->h, filename};
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        System_Log("Can't create texture: %s (%s)", filename, SDL_GetError());
-        return 0;
+    platform::TextureEntry entry;
+    entry.live = true;
+    entry.file = *file;
+    entry.name = filename;
+    if (platform::KeptTexture kept = c.keptTextures.Take(*file)) {
+        entry.texture = kept.texture;
+        entry.width = kept.width;
+        entry.height = kept.height;
+        entry.opaque = kept.opaque;
+        entry.decoding = std::move(kept.decoding);
+        const bool pending = entry.decoding != nullptr;
+        c.textures.push_back(std::move(entry));
+        if (pending)
+            c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
+        return static_cast<HTEXTURE>(c.textures.size());
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    c.textures.push_back(entry);
+    entry.decoding = std::make_shared<platform::PictureDecode>(path);
+    ++c.picturesDecoded;
+    if (platform::ReadPngSize(path, entry.width, entry.height)) {
+        platform::RunInBackground(entry.decoding);
+        c.textures.push_back(std::move(entry));
+        c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
+        return static_cast<HTEXTURE>(c.textures.size());
+    }
+    // Not a PNG: decoded here, so that a file that cannot be read gives no handle.
+    platform::Upload(c.renderer, entry);
+    if (!entry.texture)
+        return 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+    c.textures.push_back(std::move(entry));
     return static_cast<HTEXTURE>(c.textures.size());
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
-    if (!platform::FindTexture(texture)) {
+    platform::TextureEntry* entry = platform::FindTexture(texture);
+    if (!entry) {
         if (texture != 0 && texture <= Core()->textures.size())
             ++Core()->staleFrees;
         return;
     }
-    platform::TextureEntry& entry = Core()->textures[texture - 1];
-    SDL_DestroyTexture(entry.texture);
-    entry.texture = nullptr;
+    if (entry->texture || entry->decoding) {
+        Core()->keptTextures.Keep(platform::KeptTexture{entry->file, entry->texture, entry->width,
+                                                        entry->height, entry->opaque,
+                                                        std::move(entry->decoding)});
+    }
+    entry->live = false;
+    entry->texture = nullptr;
 }
 
 int HGE::Texture_GetWidth(HTEXTURE texture, bool) {

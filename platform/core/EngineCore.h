@@ -6,19 +6,32 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/FileIdentity.h"
+#include "platform/core/PictureFile.h"
+#include "platform/core/TextureCache.h"
 #include "platform/hge.h"
 
 namespace platform {
 
+// A loaded picture. Its pixels are decoded in the background and uploaded at
+// the start of a scene once ready, or at once when it is drawn before that.
 struct TextureEntry {
-    SDL_Texture* texture = nullptr;  // null once freed
+    bool live = false;               // from Texture_Load to Texture_Free
+    SDL_Texture* texture = nullptr;  // null until uploaded, and when the pixels are unreadable
+    std::shared_ptr<PictureDecode> decoding;  // until uploaded
+    FileIdentity file;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // no see-through pixel: drawn without blending where it can be
     std::string name;
 };
+
+// Freed textures kept for a load within the same frame step.
+constexpr std::size_t kKeptTextureBytes = 192u << 20;
 
 struct EngineCore {
     int references = 0;
@@ -45,13 +58,21 @@ struct EngineCore {
     SDL_Renderer* renderer = nullptr;
     bool rasterise = true;               // the headless backend turns this off between screenshots
     std::vector<TextureEntry> textures;  // a handle is its index + 1
-    int staleFrees = 0;                  // Texture_Free calls on handles already freed
+    std::vector<HTEXTURE> decoding;      // handles whose pixels are not uploaded yet
+    TextureCache keptTextures{kKeptTextureBytes};
+    int staleFrees = 0;       // Texture_Free calls on handles already freed
+    int picturesDecoded = 0;  // decodes started, for tests of the cache
 
     // One frame: the frame callback once per step (each a fixed step of the
     // clock), then, unless it ended the loop, the render callback once.
     // Returns true when the loop is to end.
     bool RunFrame(int steps = 1);
     void FreeAllTextures();
+    // Uploads the pictures decoded by now, for a short while at most.
+    void UploadDecodedPictures();
+    // The entry of a live texture with its pixels uploaded, waiting for them
+    // if need be; null for a freed handle or a texture without pixels.
+    const TextureEntry* DrawableTexture(HTEXTURE handle);
 };
 
 // The engine while an interface exists, else null.

@@ -142,7 +142,7 @@ std::vector<std::string> LiveTextureNames() {
     std::vector<std::string> names;
     if (const platform::EngineCore* core = platform::Core()) {
         for (const platform::TextureEntry& entry : core->textures) {
-            if (entry.texture)
+            if (entry.live)
                 names.push_back(entry.name);
         }
     }
@@ -151,6 +151,14 @@ std::vector<std::string> LiveTextureNames() {
 
 int StaleTextureFrees() {
     return platform::Core() ? platform::Core()->staleFrees : 0;
+}
+
+int PicturesDecoded() {
+    return platform::Core() ? platform::Core()->picturesDecoded : 0;
+}
+
+int PendingPictureCount() {
+    return platform::Core() ? int(platform::Core()->decoding.size()) : 0;
 }
 
 std::vector<Message> TakeMessages() {
