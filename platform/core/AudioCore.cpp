@@ -12,16 +12,6 @@ constexpr size_t kPlayLogLimit = 4096;
 std::deque<PlayRecord> playLog;
 }  // namespace
 
-std::shared_ptr<const DecodedSound> Source::Decoded() {
-    if (!decodeTried) {
-        decodeTried = true;
-        auto sound = std::make_shared<DecodedSound>();
-        if (DecodeSoundFile(name, *sound))
-            decoded = std::move(sound);
-    }
-    return decoded;
-}
-
 void RecordPlay(const std::string& name) {
     if (playLog.size() == kPlayLogLimit)
         playLog.pop_front();

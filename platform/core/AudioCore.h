@@ -30,14 +30,10 @@ class Source : public Counted<SampleSource> {
     Source(std::string name, double length) : name(std::move(name)), length(length) {}
     const char* getName() override { return name.c_str(); }
     double getLength() override { return length; }
-    // The samples, decoded on first use; null when decoding fails.
-    std::shared_ptr<const DecodedSound> Decoded();
 
   private:
     std::string name;
     double length;
-    std::shared_ptr<const DecodedSound> decoded;
-    bool decodeTried = false;
 };
 
 class Device : public Counted<AudioDevice> {

@@ -1,6 +1,9 @@
 // The audio device on SDL_mixer. Each play takes a free mixer channel of its
 // own; the volume is applied by a gain effect on that channel so that values
-// above 1.0 play louder (clipped) instead of being cut to full scale.
+// above 1.0 play louder (clipped) instead of being cut to full scale. Sounds
+// are decoded on the platform's background threads from the moment they are
+// opened, and a sound's first play waits for its own decoding only; the
+// decoded samples of a file are shared by every stream and effect open on it.
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
@@ -8,10 +11,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/Paths.h"
 #include "platform/core/AudioCore.h"
+#include "platform/core/BackgroundTask.h"
+#include "platform/core/FileIdentity.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -70,10 +77,27 @@ void ReleaseMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// A sound converted to the mixer's format, shared by one stream or effect.
-class MixerSamples {
+// A sound converted to the mixer's format, shared by the streams and effects
+// open on its file.
+class MixerSamples : public BackgroundTask {
   public:
-    explicit MixerSamples(const DecodedSound& sound) {
+    explicit MixerSamples(std::string file) : file(std::move(file)) {}
+    ~MixerSamples() override {
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    }
+
+    // Waits for the decoding; null when the file could not be decoded.
+    Mix_Chunk* Chunk() {
+        Run();
+        return chunk;
+    }
+
+  private:
+    void Work() override {
+        DecodedSound sound;
+        if (!DecodeSoundFile(file, sound))
+            return;
         SDL_AudioStream* stream = SDL_NewAudioStream(
             AUDIO_S16SYS, Uint8(sound.channels), sound.rate, AUDIO_S16SYS, kOutputChannels, kRate);
         if (!stream)
@@ -85,18 +109,26 @@ class MixerSamples {
         SDL_FreeAudioStream(stream);
         chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data.data()), Uint32(data.size() * 2));
     }
-    ~MixerSamples() {
-        if (chunk)
-            Mix_FreeChunk(chunk);
-    }
-    MixerSamples(const MixerSamples&) = delete;
-    MixerSamples& operator=(const MixerSamples&) = delete;
 
-    Mix_Chunk* chunk = nullptr;
-
-  private:
+    std::string file;
     std::vector<Sint16> data;
+    Mix_Chunk* chunk = nullptr;
 };
+
+// The samples of a file while anything holds them: a fresh sound bank opening
+// the same files finds them decoded.
+std::shared_ptr<MixerSamples> SamplesOf(const std::string& file) {
+    static std::map<FileIdentity, std::weak_ptr<MixerSamples>> known;
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    const FileIdentity identity =
+        FileIdentity::Of(NativePath(file)).value_or(FileIdentity{NativePath(file)});
+    if (std::shared_ptr<MixerSamples> samples = known[identity].lock())
+        return samples;
+    auto samples = std::make_shared<MixerSamples>(file);
+    known[identity] = samples;
+    RunInBackground(samples);
+    return samples;
+}
 
 int FreeChannel() {
     for (int channel = 0; channel < kMixChannels; ++channel) {
@@ -138,16 +170,13 @@ void SetGainOf(const void* owner, float volume) {
 class MixerStream : public Counted<OutputStream> {
   public:
     MixerStream(RefPtr<AudioDevice> device, Source& source)
-        : device(std::move(device)), name(source.getName()) {
-        if (auto sound = source.Decoded())
-            samples = std::make_unique<MixerSamples>(*sound);
-    }
+        : device(std::move(device)), name(source.getName()), samples(SamplesOf(name)) {}
     ~MixerStream() override { HaltChannelsOf(this); }
 
     void play() override {
         if (isPlaying())
             return;
-        channel = StartChannel(this, samples ? samples->chunk : nullptr, repeat, volume);
+        channel = StartChannel(this, samples->Chunk(), repeat, volume);
         RecordPlay(name);
     }
     void stop() override { HaltChannelsOf(this); }
@@ -168,7 +197,7 @@ class MixerStream : public Counted<OutputStream> {
   private:
     RefPtr<AudioDevice> device;
     std::string name;
-    std::unique_ptr<MixerSamples> samples;
+    std::shared_ptr<MixerSamples> samples;
     int channel = -1;
     bool repeat = false;
     float volume = 1.0f;
@@ -178,16 +207,13 @@ class MixerStream : public Counted<OutputStream> {
 class MixerEffect : public Counted<SoundEffect> {
   public:
     MixerEffect(RefPtr<AudioDevice> device, Source& source, SoundEffectType type)
-        : device(std::move(device)), name(source.getName()), type(type) {
-        if (auto sound = source.Decoded())
-            samples = std::make_unique<MixerSamples>(*sound);
-    }
+        : device(std::move(device)), name(source.getName()), type(type), samples(SamplesOf(name)) {}
     ~MixerEffect() override { HaltChannelsOf(this); }
 
     void play() override {
         if (type == SINGLE)
             HaltChannelsOf(this);
-        StartChannel(this, samples ? samples->chunk : nullptr, false, volume);
+        StartChannel(this, samples->Chunk(), false, volume);
         RecordPlay(name);
     }
     void stop() override { HaltChannelsOf(this); }
@@ -201,7 +227,7 @@ class MixerEffect : public Counted<SoundEffect> {
     RefPtr<AudioDevice> device;
     std::string name;
     SoundEffectType type;
-    std::unique_ptr<MixerSamples> samples;
+    std::shared_ptr<MixerSamples> samples;
     float volume = 1.0f;
 };
 
