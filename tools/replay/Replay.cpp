@@ -70,15 +70,18 @@ ReplayResult RunReplay(const ReplayOptions& options) {
             headless::SetRendering(screenshots.contains(frame));
         },
         [&](int frame) {
-            FrameRecord record = CaptureFrame(frame, *RunningProgram());
-            if (trace)
-                trace << ToJson(record) << '\n';
             if (auto shot = screenshots.find(frame); shot != screenshots.end()) {
                 if (!headless::SaveScreenshot(shot->second)) {
                     result.error = "can't write the screenshot " + shot->second;
                 }
                 headless::SetRendering(false);
             }
+            // Records are built only for someone who reads them.
+            if (!trace && !options.inspect && !options.keepTrace)
+                return;
+            FrameRecord record = CaptureFrame(frame, *RunningProgram());
+            if (trace)
+                trace << ToJson(record) << '\n';
             if (options.inspect)
                 options.inspect(record, *RunningProgram());
             if (options.keepTrace)
