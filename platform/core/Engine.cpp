@@ -101,7 +101,6 @@ void Upload(SDL_Renderer* renderer, TextureEntry& entry) {
         return;
     }
     entry.opaque = decode->Opaque();
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
 }
 }  // namespace
 
@@ -337,6 +336,11 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
     }
     if (!platform::ClipToTexture(vertices))
         return;
+    // An opaque picture drawn at full alpha covers what lies below: no blending.
+    const bool covers =
+        texture->opaque && std::all_of(std::begin(quad->v), std::end(quad->v),
+                                       [](const hgeVertex& v) { return v.col >> 24 == 0xFF; });
+    SDL_SetTextureBlendMode(texture->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(c.renderer, texture->texture, vertices, 4, kIndices, 6);
 }
