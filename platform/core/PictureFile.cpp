@@ -15,20 +15,20 @@ std::uint32_t BigEndian(const unsigned char* bytes) {
 }
 
 bool IsOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask)
+    const SDL_PixelFormat* format = surface->format;
+    if (!format->Amask)
         return true;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!pixels)
-        return false;
-    bool opaque = true;
-    for (int y = 0; y < pixels->h && opaque; ++y) {
+    if (format->BytesPerPixel != 4)
+        return false;  // drawn with blending, as any picture may be
+    for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w && opaque; ++x)
-            opaque = (row[x] >> 24) == 0xFF;
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask)
+                return false;
+        }
     }
-    SDL_FreeSurface(pixels);
-    return opaque;
+    return true;
 }
 
 }  // namespace
