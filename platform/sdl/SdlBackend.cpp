@@ -14,6 +14,7 @@
 #include "platform/core/EngineCore.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/MixerAudio.h"
 
 namespace platform::backend {
@@ -138,11 +139,24 @@ bool OnARealDisplay() {
     return requested && driver == requested;
 }
 
+// OpenGL without a graphics card is rasterised by Mesa on the processor, with
+// compiled shaders on every core: for a game of mostly unscaled pictures that
+// costs several times what SDL's own software renderer does, and holds the
+// shader compiler's tens of megabytes. So the screen is drawn by SDL's
+// software renderer where the X server offers no direct rendering (Xvfb, VNC
+// servers), and by OpenGL elsewhere; a renderer named in SDL_RENDER_DRIVER is
+// used as named.
+bool DrawsWithOpenGl() {
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return SDL_strncmp(named, "opengl", 6) == 0;
+    return std::string(SDL_GetCurrentVideoDriver()) != "x11" || XServerRendersDirectly();
+}
+
 // Asking for OpenGL at once spares SDL making the window anew for its
 // renderer; without OpenGL the window is made plain and SDL picks another.
-SDL_Window* CreateWindow(const EngineCore& core) {
+SDL_Window* CreateWindow(const EngineCore& core, bool openGl) {
     const Uint32 mode = core.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    for (const Uint32 graphics : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
+    for (const Uint32 graphics : {Uint32(openGl ? SDL_WINDOW_OPENGL : 0), Uint32(0)}) {
         if (SDL_Window* made = SDL_CreateWindow(
                 core.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                 core.screenWidth, core.screenHeight, mode | SDL_WINDOW_RESIZABLE | graphics)) {
@@ -169,8 +183,14 @@ bool Initiate(EngineCore& core) {
             "graphical desktop to run.";
         return false;
     }
-    window = CreateWindow(core);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    const bool openGl = DrawsWithOpenGl();
+    if (!openGl) {
+        // The window's own pixels go to the X server as they are, not through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    window = CreateWindow(core, openGl);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, openGl ? 0 : SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer || SDL_RenderSetLogicalSize(renderer, core.screenWidth, core.screenHeight) != 0) {
         core.error = std::string("Can't set up the screen: ") + SDL_GetError();
         if (renderer)
@@ -182,6 +202,9 @@ bool Initiate(EngineCore& core) {
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        LogLine(std::string("Screen drawn by the ") + info.name + " renderer");
     core.renderer = renderer;
     paused = false;
     return true;

@@ -69,4 +69,7 @@ pid=
 cat "$work/output.txt"
 [ "$status" -eq 0 ] || { echo "the game exited with status $status"; exit 1; }
 grep -q "Engine stopped" zare-zarizu.log || { echo "no clean shutdown in the log"; exit 1; }
+# Xvfb has no direct rendering: its OpenGL would rasterise on the processor.
+grep -q "Screen drawn by the software renderer" zare-zarizu.log ||
+    { echo "the screen was not drawn by SDL's software renderer on Xvfb"; exit 1; }
 echo "skipped the intro, quit from the menu, exited cleanly"
