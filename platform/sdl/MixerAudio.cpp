@@ -1,9 +1,11 @@
 // The audio device on SDL_mixer. Each play takes a free mixer channel of its
 // own; the volume is applied by a gain effect on that channel so that values
-// above 1.0 play louder (clipped) instead of being cut to full scale. Sounds
+// above 1.0 play louder (clipped) instead of being cut to full scale. Effects
 // are decoded on the platform's background threads from the moment they are
-// opened, and a sound's first play waits for its own decoding only; the
-// decoded samples of a file are shared by every stream and effect open on it.
+// opened, and an effect's first play waits for its own decoding only; the
+// decoded samples of a file are shared by every effect open on it. Streams,
+// the music, are decoded as they play: their channel plays silence that the
+// stream's samples are written over.
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
@@ -20,6 +22,7 @@
 #include "platform/core/BackgroundTask.h"
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Log.h"
+#include "platform/core/SoundStream.h"
 
 namespace platform {
 namespace {
@@ -77,8 +80,8 @@ void ReleaseMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// A sound converted to the mixer's format, shared by the streams and effects
-// open on its file.
+// A sound converted to the mixer's format, shared by the effects open on its
+// file.
 class MixerSamples : public BackgroundTask {
   public:
     explicit MixerSamples(std::string file) : file(std::move(file)) {}
@@ -115,8 +118,8 @@ class MixerSamples : public BackgroundTask {
     Mix_Chunk* chunk = nullptr;
 };
 
-// The samples of a file while anything holds them: a fresh sound bank opening
-// the same files finds them decoded.
+// The samples of a file while any effect holds them: a fresh sound bank
+// opening the same files finds them decoded.
 std::shared_ptr<MixerSamples> SamplesOf(const std::string& file) {
     static std::map<FileIdentity, std::weak_ptr<MixerSamples>> known;
     std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
@@ -138,13 +141,31 @@ int FreeChannel() {
     return -1;
 }
 
-// Starts the samples on a free channel owned by owner; -1 when none is free.
-int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume) {
+// Writes a stream's next samples over its channel's silence; a stream that
+// has ended lets its channel go.
+void FeedStream(int channel, void* buffer, int length, void* stream) {
+    if (!static_cast<SoundStream*>(stream)->Read(static_cast<Sint16*>(buffer), length / 2))
+        Mix_ExpireChannel(channel, 1);
+}
+
+// What a stream's channel plays, looping until the stream ends.
+Mix_Chunk* Silence() {
+    static Uint8 zeros[8192] = {};
+    static Mix_Chunk silence{0, zeros, sizeof zeros, MIX_MAX_VOLUME};
+    return &silence;
+}
+
+// Starts the samples on a free channel owned by owner, or, given a stream,
+// the stream; -1 when none is free.
+int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume,
+                 SoundStream* stream = nullptr) {
     const int channel = chunk ? FreeChannel() : -1;
     if (channel < 0)
         return -1;
     channelGain[channel] = volume;
     channelOwner[channel] = owner;
+    if (stream)
+        Mix_RegisterEffect(channel, FeedStream, nullptr, stream);
     Mix_RegisterEffect(channel, ApplyGain, nullptr, nullptr);
     if (Mix_PlayChannel(channel, chunk, repeat ? -1 : 0) < 0) {
         channelOwner[channel] = nullptr;
@@ -170,18 +191,21 @@ void SetGainOf(const void* owner, float volume) {
 class MixerStream : public Counted<OutputStream> {
   public:
     MixerStream(RefPtr<AudioDevice> device, Source& source)
-        : device(std::move(device)), name(source.getName()), samples(SamplesOf(name)) {}
+        : device(std::move(device)), name(source.getName()), stream(name, kRate, kOutputChannels) {}
     ~MixerStream() override { HaltChannelsOf(this); }
 
     void play() override {
         if (isPlaying())
             return;
-        channel = StartChannel(this, samples->Chunk(), repeat, volume);
+        // The channel of a stream that has just ended may still be letting go.
+        HaltChannelsOf(this);
+        channel = stream.Start(repeat) ? StartChannel(this, Silence(), true, volume, &stream) : -1;
         RecordPlay(name);
     }
     void stop() override { HaltChannelsOf(this); }
     bool isPlaying() override {
-        return channel >= 0 && channelOwner[channel] == this && Mix_Playing(channel);
+        return channel >= 0 && channelOwner[channel] == this && Mix_Playing(channel) &&
+               !stream.Ended();
     }
     // A change of repeat takes effect at the next play.
     void setRepeat(bool on) override { repeat = on; }
@@ -197,7 +221,7 @@ class MixerStream : public Counted<OutputStream> {
   private:
     RefPtr<AudioDevice> device;
     std::string name;
-    std::shared_ptr<MixerSamples> samples;
+    SoundStream stream;
     int channel = -1;
     bool repeat = false;
     float volume = 1.0f;

@@ -1,0 +1,57 @@
+#include "platform/core/SoundStream.h"
+
+#include <algorithm>
+
+namespace platform {
+
+SoundStream::SoundStream(std::string path, int outputRate, int outputChannels)
+    : path(std::move(path)), outputRate(outputRate), outputChannels(outputChannels) {}
+
+SoundStream::~SoundStream() {
+    if (converter)
+        SDL_FreeAudioStream(converter);
+}
+
+bool SoundStream::Start(bool repeat) {
+    if (!opened) {
+        if (!reader.Open(path))
+            return false;
+        converter = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(reader.Channels()), reader.Rate(),
+                                       AUDIO_S16SYS, Uint8(outputChannels), outputRate);
+        if (!converter)
+            return false;
+        opened = true;
+    } else if (!reader.Rewind()) {
+        return false;
+    }
+    SDL_AudioStreamClear(converter);
+    repeating = repeat;
+    ended = false;
+    return true;
+}
+
+bool SoundStream::Read(std::int16_t* samples, int count) {
+    int filled = 0;
+    while (filled < count && !ended) {
+        const int got = SDL_AudioStreamGet(converter, samples + filled, (count - filled) * 2);
+        filled += std::max(got, 0) / 2;
+        if (filled < count && !Convert())
+            ended = true;
+    }
+    std::fill(samples + filled, samples + count, std::int16_t(0));
+    return !ended;
+}
+
+bool SoundStream::Convert() {
+    std::int16_t decoded[4096];
+    int read = reader.Read(decoded, int(std::size(decoded)));
+    if (read == 0 && repeating && reader.Rewind())
+        read = reader.Read(decoded, int(std::size(decoded)));
+    if (read > 0)
+        return SDL_AudioStreamPut(converter, decoded, read * 2) == 0;
+    // The end: what the converter still holds comes out before it ends.
+    SDL_AudioStreamFlush(converter);
+    return SDL_AudioStreamAvailable(converter) > 0;
+}
+
+}  // namespace platform
