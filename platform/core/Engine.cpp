@@ -133,7 +133,23 @@ void EngineCore::FreeAllTextures() {
         entry = TextureEntry{};
     }
     decoding.clear();
+    undecoded.clear();
+    aheadBytes = 0;
     keptTextures.Clear();
+}
+
+void EngineCore::DecodeAhead() {
+    while (!undecoded.empty()) {
+        TextureEntry& entry = textures[undecoded.front() - 1];
+        if (aheadBytes > 0 && aheadBytes + entry.Bytes() > decodeAheadBound)
+            return;
+        undecoded.pop_front();
+        entry.waiting = false;
+        entry.ahead = true;
+        aheadBytes += entry.Bytes();
+        ++picturesDecoded;
+        RunInBackground(entry.decoding);
+    }
 }
 
 void EngineCore::UploadDecodedPictures() {
@@ -151,9 +167,22 @@ void EngineCore::UploadDecodedPictures() {
 
 const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
     TextureEntry* entry = FindTexture(handle);
-    if (entry && entry->decoding)
+    if (!entry)
+        return nullptr;
+    if (entry->waiting) {
+        // Wanted now: decoded here rather than after those waiting before it.
+        std::erase(undecoded, handle);
+        entry->waiting = false;
+        ++picturesDecoded;
+    }
+    if (entry->ahead) {
+        entry->ahead = false;
+        aheadBytes -= entry->Bytes();
+        DecodeAhead();
+    }
+    if (entry->decoding)
         Upload(renderer, *entry);
-    return entry && entry->texture ? entry : nullptr;
+    return entry->texture ? entry : nullptr;
 }
 
 }  // namespace platform
@@ -346,8 +375,8 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 }
 
 // The file is found and its size read now; its pixels are decoded in the
-// background, unless a texture of the same file freed in this frame step is
-// taken back.
+// background once there is room ahead, unless a texture of the same file freed
+// in this frame step is taken back.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
     if (!c.renderer)
@@ -368,6 +397,9 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
         entry.height = kept.height;
         entry.opaque = kept.opaque;
         entry.decoding = std::move(kept.decoding);
+        entry.ahead = kept.ahead;
+        if (entry.ahead)
+            c.aheadBytes += entry.Bytes();
         const bool pending = entry.decoding != nullptr;
         c.textures.push_back(std::move(entry));
         if (pending)
@@ -375,14 +407,17 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
         return static_cast<HTEXTURE>(c.textures.size());
     }
     entry.decoding = std::make_shared<platform::PictureDecode>(path);
-    ++c.picturesDecoded;
     if (platform::ReadPngSize(path, entry.width, entry.height)) {
-        platform::RunInBackground(entry.decoding);
+        entry.waiting = true;
         c.textures.push_back(std::move(entry));
-        c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-        return static_cast<HTEXTURE>(c.textures.size());
+        const auto handle = static_cast<HTEXTURE>(c.textures.size());
+        c.decoding.push_back(handle);
+        c.undecoded.push_back(handle);
+        c.DecodeAhead();
+        return handle;
     }
     // Not a PNG: decoded here, so that a file that cannot be read gives no handle.
+    ++c.picturesDecoded;
     platform::Upload(c.renderer, entry);
     if (!entry.texture)
         return 0;
@@ -392,19 +427,27 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
+    platform::EngineCore& c = *Core();
     platform::TextureEntry* entry = platform::FindTexture(texture);
     if (!entry) {
-        if (texture != 0 && texture <= Core()->textures.size())
-            ++Core()->staleFrees;
+        if (texture != 0 && texture <= c.textures.size())
+            ++c.staleFrees;
         return;
     }
-    if (entry->texture || entry->decoding) {
-        Core()->keptTextures.Keep(platform::KeptTexture{entry->file, entry->texture, entry->width,
-                                                        entry->height, entry->opaque,
-                                                        std::move(entry->decoding)});
+    if (entry->waiting) {
+        // Nothing decoded yet, so nothing worth keeping.
+        std::erase(c.undecoded, texture);
+        entry->decoding.reset();
     }
-    entry->live = false;
-    entry->texture = nullptr;
+    if (entry->ahead)
+        c.aheadBytes -= entry->Bytes();
+    if (entry->texture || entry->decoding) {
+        c.keptTextures.Keep(platform::KeptTexture{entry->file, entry->texture, entry->width,
+                                                  entry->height, entry->opaque,
+                                                  std::move(entry->decoding), entry->ahead});
+    }
+    *entry = platform::TextureEntry{};
+    c.DecodeAhead();
 }
 
 int HGE::Texture_GetWidth(HTEXTURE texture, bool) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,21 +18,31 @@
 
 namespace platform {
 
-// A loaded picture. Its pixels are decoded in the background and uploaded at
-// the start of a scene once ready, or at once when it is drawn before that.
+// A loaded picture. Its pixels are decoded in the background, once there is
+// room ahead of the pictures drawn so far, and uploaded at the start of a
+// scene once ready; a picture drawn before that is decoded and uploaded at once.
 struct TextureEntry {
     bool live = false;               // from Texture_Load to Texture_Free
     SDL_Texture* texture = nullptr;  // null until uploaded, and when the pixels are unreadable
     std::shared_ptr<PictureDecode> decoding;  // until uploaded
+    bool waiting = false;                     // its decoding not started yet
+    bool ahead = false;                       // decoding started, not drawn yet
     FileIdentity file;
     int width = 0;
     int height = 0;
     bool opaque = false;  // no see-through pixel: drawn without blending where it can be
     std::string name;
+
+    std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
 };
 
 // Freed textures kept for a load within the same frame step.
 constexpr std::size_t kKeptTextureBytes = 192u << 20;
+// Pictures decoded ahead of their first draw stay within this much memory:
+// enough for the menu's and a level's pictures, loaded before the intro and
+// drawn after it, and the next few of the intro's, which it draws one phase
+// after another and frees as it goes. The rest wait until drawing makes room.
+constexpr std::size_t kDecodeAheadBytes = 96u << 20;
 
 struct EngineCore {
     int references = 0;
@@ -59,6 +70,9 @@ struct EngineCore {
     bool rasterise = true;               // the headless backend turns this off between screenshots
     std::vector<TextureEntry> textures;  // a handle is its index + 1
     std::vector<HTEXTURE> decoding;      // handles whose pixels are not uploaded yet
+    std::deque<HTEXTURE> undecoded;      // handles whose decoding waits for room, oldest first
+    std::size_t aheadBytes = 0;          // of the pictures decoded ahead of their first draw
+    std::size_t decodeAheadBound = kDecodeAheadBytes;
     TextureCache keptTextures{kKeptTextureBytes};
     int staleFrees = 0;       // Texture_Free calls on handles already freed
     int picturesDecoded = 0;  // decodes started, for tests of the cache
@@ -68,6 +82,8 @@ struct EngineCore {
     // Returns true when the loop is to end.
     bool RunFrame(int steps = 1);
     void FreeAllTextures();
+    // Starts decoding the waiting pictures, oldest first, while they fit ahead.
+    void DecodeAhead();
     // Uploads the pictures decoded by now, for a short while at most.
     void UploadDecodedPictures();
     // The entry of a live texture with its pixels uploaded, waiting for them

@@ -23,6 +23,7 @@ struct KeptTexture {
     int height = 0;
     bool opaque = false;
     std::shared_ptr<PictureDecode> decoding;
+    bool ahead = false;  // decoded ahead and not drawn yet
 
     std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
     explicit operator bool() const { return texture || decoding; }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/core/EngineCore.h"
 #include "platform/core/TextureCache.h"
 #include "platform/headless.h"
 #include "tests/support/TempFolder.h"
@@ -24,6 +25,21 @@ class TextureLoadingTest : public ::testing::Test {
 
     std::string Path(const char* name) const { return (folder.path() / name).string(); }
     HTEXTURE Load(const std::string& path) { return engine->Texture_Load(path.c_str()); }
+    // Draws the whole texture as a size x size square at (x, 0).
+    void Draw(HTEXTURE texture, float x, float size) {
+        hgeQuad quad{};
+        quad.tex = texture;
+        const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            quad.v[i] = {x + corners[i][0] * size,
+                         corners[i][1] * size,
+                         0,
+                         0xFFFFFFFF,
+                         corners[i][0],
+                         corners[i][1]};
+        }
+        engine->Gfx_RenderQuad(&quad);
+    }
     // Decodes started by what the call does.
     template <typename Act>
     int DecodesOf(Act act) {
@@ -78,23 +94,14 @@ TEST_F(TextureLoadingTest, APictureDecodedInTheBackgroundDrawsTheSamePixels) {
     engine->Gfx_BeginScene();
     engine->Gfx_Clear(kBlack);
     const HTEXTURE atOnce = Load(picture);
-    hgeQuad quad{};
-    const float corners[4][2] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
-    for (int i = 0; i < 4; ++i)
-        quad.v[i] = {corners[i][0], corners[i][1],      0,
-                     0xFFFFFFFF,    corners[i][0] / 16, corners[i][1] / 16};
-    quad.tex = atOnce;
-    engine->Gfx_RenderQuad(&quad);  // waits for the decoding
+    Draw(atOnce, 0, 16);  // waits for the decoding
     const HTEXTURE later = Load(picture);
     for (int scene = 0; scene < 500 && headless::PendingPictureCount() > 0; ++scene) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         engine->Gfx_BeginScene();
     }
     ASSERT_EQ(headless::PendingPictureCount(), 0) << "uploaded at the start of a scene";
-    quad.tex = later;
-    for (hgeVertex& v : quad.v)
-        v.x += 100;
-    engine->Gfx_RenderQuad(&quad);
+    Draw(later, 100, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x)
             ASSERT_EQ(headless::Pixel(x, y), headless::Pixel(100 + x, y)) << x << "," << y;
@@ -104,6 +111,51 @@ TEST_F(TextureLoadingTest, APictureDecodedInTheBackgroundDrawsTheSamePixels) {
     headless::SetRendering(false);
     engine->Texture_Free(atOnce);
     engine->Texture_Free(later);
+}
+
+// Pictures are decoded ahead of their first draw only while they fit within a
+// bound (three 16x16 pictures here); the rest wait for room, which a draw or a
+// free makes, or are decoded at once when drawn first.
+TEST_F(TextureLoadingTest, PicturesBeyondTheBoundWaitUntilDrawingMakesRoom) {
+    platform::Core()->decodeAheadBound = 3 * 16 * 16 * 4;
+    const DWORD colours[7] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00,
+                              0xFF00FFFF, 0xFFFF00FF, 0xFF808080};
+    std::vector<HTEXTURE> t;
+    const int before = headless::PicturesDecoded();
+    auto decoded = [&] { return headless::PicturesDecoded() - before; };
+    for (int i = 0; i < 5; ++i) {
+        const std::string path = Path(("p" + std::to_string(i) + ".png").c_str());
+        WriteSolidPng(path, 16, 16, colours[i]);
+        t.push_back(Load(path));
+    }
+    EXPECT_EQ(decoded(), 3) << "the first three fit ahead";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(engine->Texture_GetWidth(t[size_t(i)]), 16) << "known from the header";
+
+    headless::SetRendering(true);
+    engine->Gfx_BeginScene();
+    engine->Gfx_Clear(kBlack);
+    Draw(t[4], 0, 16);
+    EXPECT_EQ(headless::Pixel(8, 8), colours[4]) << "a waiting picture drawn is decoded at once";
+    EXPECT_EQ(decoded(), 4);
+    Draw(t[0], 20, 16);
+    EXPECT_EQ(headless::Pixel(28, 8), colours[0]);
+    EXPECT_EQ(decoded(), 5) << "the first drawn made room for the fourth";
+
+    engine->Texture_Free(t[1]);  // never drawn: its room is freed too
+    const std::string sixth = Path("p5.png"), seventh = Path("p6.png");
+    WriteSolidPng(sixth, 16, 16, colours[5]);
+    WriteSolidPng(seventh, 16, 16, colours[6]);
+    t.push_back(Load(sixth));
+    t.push_back(Load(seventh));
+    EXPECT_EQ(decoded(), 6) << "room for one more";
+    engine->Texture_Free(t[6]);  // freed while waiting: never decoded
+    Draw(t[2], 40, 16);
+    EXPECT_EQ(decoded(), 6);
+    engine->Gfx_EndScene();
+    headless::SetRendering(false);
+    for (HTEXTURE texture : {t[0], t[2], t[3], t[4], t[5]})
+        engine->Texture_Free(texture);
 }
 
 TEST_F(TextureLoadingTest, APictureWithAnUnreadableBodyDrawsNothing) {
@@ -116,13 +168,7 @@ TEST_F(TextureLoadingTest, APictureWithAnUnreadableBodyDrawsNothing) {
     headless::SetRendering(true);
     engine->Gfx_BeginScene();
     engine->Gfx_Clear(kBlack);
-    hgeQuad quad{};
-    quad.tex = texture;
-    const float corners[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
-    for (int i = 0; i < 4; ++i)
-        quad.v[i] = {corners[i][0], corners[i][1],     0,
-                     0xFFFFFFFF,    corners[i][0] / 4, corners[i][1] / 4};
-    engine->Gfx_RenderQuad(&quad);
+    Draw(texture, 0, 4);
     EXPECT_EQ(headless::Pixel(1, 1), kBlack);
     engine->Gfx_EndScene();
     headless::SetRendering(false);
