@@ -62,6 +62,36 @@ bool ClipToTexture(SDL_Vertex (&v)[4]) {
     return true;
 }
 
+// True when the quad puts its texels one to one on whole pixels of an
+// unscaled screen, upright or mirrored: sampled nearest it looks exactly as
+// smoothed, and OpenGL in software samples it at a fraction of the cost.
+bool TexelExact(SDL_Renderer* renderer, const SDL_Vertex (&v)[4], int width, int height) {
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
+    const auto same = [](float a, float b) { return std::abs(std::abs(a) - std::abs(b)) < 1e-3f; };
+    const SDL_FPoint &from = v[0].position, &across = v[1].position, &down = v[3].position;
+    const SDL_FPoint &uv = v[0].tex_coord, &uvAcross = v[1].tex_coord, &uvDown = v[3].tex_coord;
+    const bool upright = from.y == across.y && v[2].position.y == down.y && from.x == down.x &&
+                         across.x == v[2].position.x && uv.y == uvAcross.y &&
+                         v[2].tex_coord.y == uvDown.y && uv.x == uvDown.x &&
+                         uvAcross.x == v[2].tex_coord.x;
+    return scaleX == 1 && scaleY == 1 && upright && whole(from.x) && whole(from.y) &&
+           whole(across.x) && whole(down.y) && whole(uv.x * float(width)) &&
+           whole(uv.y * float(height)) &&
+           same(across.x - from.x, (uvAcross.x - uv.x) * float(width)) &&
+           same(down.y - from.y, (uvDown.y - uv.y) * float(height));
+}
+
+void SampleAs(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now = mode;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode)
+        return;
+    // The texture's draws still queued keep the sampling they were made with.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
 // True when the logical screen leaves bars in the window, which stay black.
 bool LeavesBars(SDL_Renderer* renderer) {
     int logicalWidth = 0, logicalHeight = 0, width = 0, height = 0;
@@ -252,6 +282,11 @@ bool HGE::System_Initiate() {
     platform::LogLine("Engine starting: " + c.title);
     c.error.clear();
     c.initiated = platform::backend::Initiate(c);
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    c.scaling =
+        quality && (SDL_strcasecmp(quality, "nearest") == 0 || SDL_strcmp(quality, "0") == 0)
+            ? SDL_ScaleModeNearest
+            : SDL_ScaleModeLinear;
     if (!c.initiated)
         platform::LogLine("Engine failed to start: " + c.error);
     return c.initiated;
@@ -370,6 +405,10 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
         texture->opaque && std::all_of(std::begin(quad->v), std::end(quad->v),
                                        [](const hgeVertex& v) { return v.col >> 24 == 0xFF; });
     SDL_SetTextureBlendMode(texture->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    platform::SampleAs(c.renderer, texture->texture,
+                       platform::TexelExact(c.renderer, vertices, texture->width, texture->height)
+                           ? SDL_ScaleModeNearest
+                           : c.scaling);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(c.renderer, texture->texture, vertices, 4, kIndices, 6);
 }

@@ -67,11 +67,12 @@ struct EngineCore {
     float mouseY = 0;
 
     SDL_Renderer* renderer = nullptr;
-    bool rasterise = true;               // the headless backend turns this off between screenshots
-    std::vector<TextureEntry> textures;  // a handle is its index + 1
-    std::vector<HTEXTURE> decoding;      // handles whose pixels are not uploaded yet
-    std::deque<HTEXTURE> undecoded;      // handles whose decoding waits for room, oldest first
-    std::size_t aheadBytes = 0;          // of the pictures decoded ahead of their first draw
+    bool rasterise = true;  // the headless backend turns this off between screenshots
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;  // how pictures drawn scaled are sampled
+    std::vector<TextureEntry> textures;           // a handle is its index + 1
+    std::vector<HTEXTURE> decoding;               // handles whose pixels are not uploaded yet
+    std::deque<HTEXTURE> undecoded;  // handles whose decoding waits for room, oldest first
+    std::size_t aheadBytes = 0;      // of the pictures decoded ahead of their first draw
     std::size_t decodeAheadBound = kDecodeAheadBytes;
     TextureCache keptTextures{kKeptTextureBytes};
     int staleFrees = 0;       // Texture_Free calls on handles already freed

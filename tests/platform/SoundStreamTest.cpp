@@ -49,6 +49,9 @@ struct Case {
     const char* what;
     std::string path;
 };
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.path;
+}
 
 class SoundStreamTest : public ::testing::TestWithParam<Case> {};
 

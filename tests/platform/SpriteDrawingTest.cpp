@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "platform/core/EngineCore.h"
 #include "platform/headless.h"
 #include "platform/hgesprite.h"
 #include "tests/support/TempFolder.h"
@@ -138,6 +139,40 @@ TEST(TextureTest, FreeingTwiceIsCountedAndHarmless) {
     engine->Texture_Free(0);
     EXPECT_EQ(headless::StaleTextureFrees(), 1);
     EXPECT_EQ(engine->Texture_GetWidth(texture), 0);
+}
+
+// A sprite whose texels land one to one on whole pixels is sampled nearest
+// (it looks the same, and costs software OpenGL far less); any other is
+// smoothed as the screen's scaling asks.
+TEST_F(SpriteDrawingTest, OnlyTexelExactDrawsAreSampledNearest) {
+    struct Case {
+        const char* what;
+        bool renderEx;
+        float x, texX, width, rotation, scale;
+        bool flip;
+        bool nearest;
+    };
+    const Case cases[] = {
+        {"whole picture at whole pixels", false, 10, 0, 8, 0, 1, false, true},
+        {"mirrored", false, 10, 0, 8, 0, 1, true, true},
+        {"part of the picture", false, 10, 4, 4, 0, 1, false, true},
+        {"unturned and unscaled", true, 10, 0, 8, 0, 1, false, true},
+        {"between pixels", false, 10.5f, 0, 8, 0, 1, false, false},
+        {"scaled", true, 10, 0, 8, 0, 2, false, false},
+        {"turned", true, 10, 0, 8, 0.3f, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        hgeSprite sprite(texture, c.texX, 0, c.width, 8);
+        sprite.SetFlip(c.flip, false);
+        if (c.renderEx)
+            sprite.RenderEx(c.x, 20, c.rotation, c.scale);
+        else
+            sprite.Render(c.x, 20);
+        SDL_ScaleMode mode = SDL_ScaleModeBest;
+        ASSERT_EQ(SDL_GetTextureScaleMode(platform::Core()->textures[texture - 1].texture, &mode),
+                  0);
+        EXPECT_EQ(mode == SDL_ScaleModeNearest, c.nearest) << c.what;
+    }
 }
 
 }  // namespace
