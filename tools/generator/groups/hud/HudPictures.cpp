@@ -1,6 +1,6 @@
-// The HUD: the carved border with its portrait and heart recesses, Kobi's
-// portrait, the pulsing hearts (the HUD's and the pickup's), and the
-// game-over and win pictures laid over the world.
+// The HUD: the carved border, Kobi's portrait in its gold ring, the pulsing
+// hearts (the HUD's in their hollows, and the pickup's), and the game-over
+// and win pictures laid over the world.
 #include <cmath>
 #include <string>
 
@@ -18,11 +18,10 @@ using kit::Point;
 using kit::Rect;
 namespace tones = kit::tones;
 
-// Where the game puts the portrait and the first heart on the border.
-constexpr Point kPortraitCentre{64, 64};
-constexpr double kPortraitRadius = 60;
-constexpr double kHeartsLeft = 138, kHeartsTop = 40, kHeartSpacing = 36, kHeartFrame = 64;
+// Where the game puts the first heart, and how far apart the hearts stand.
+constexpr double kHeartSpacing = 36;
 constexpr int kMostHearts = 7;
+constexpr double kHeartsLeft = 138, kHeartFrame = 64;
 
 // A heartbeat per loop: a strong beat and a softer echo.
 double Beat(double t) {
@@ -39,27 +38,32 @@ void PulsingHeart(const Cell& cell, double width, double outline) {
     kit::PaintFlat(cr, kit::kWhite, 0, 0.9);
 }
 
-// The pickup fills its 32-pixel frame.
-void HeartPickup(const Cell& cell) {
-    PulsingHeart(cell, 26, 2);
-}
-// The HUD's hearts stand 36 pixels apart in 64-pixel frames.
-void HudHeart(const Cell& cell) {
-    PulsingHeart(cell, kHeartSpacing - 4, 2.5);
+// A round hollow cut into the panel, its lower lip lit.
+void Socket(cairo_t* cr, Point centre, double radius) {
+    kit::Circle(cr, centre, radius);
+    kit::PaintFlat(cr, tones::kCarving.shadow, 0);
+    cairo_save(cr);
+    kit::Circle(cr, centre, radius);
+    cairo_clip(cr);
+    kit::Circle(cr, centre + Point{0, -2.5}, radius);
+    kit::StrokePath(cr, kit::kOutline, 5, 0.7);
+    cairo_restore(cr);
+    kit::Circle(cr, centre + Point{0, 0.8}, radius);
+    kit::StrokePath(cr, tones::kCarving.highlight, 1.5, 0.8);
 }
 
-void CarvedRecess(cairo_t* cr, double outline) {
-    cairo_path_t* recess = cairo_copy_path(cr);
-    kit::PaintFlat(cr, tones::kCarving.shadow, outline);
-    // A lit lip along the lower edge, as if cut into the panel.
-    cairo_save(cr);
-    cairo_append_path(cr, recess);
-    cairo_clip(cr);
-    cairo_translate(cr, 0, -3);
-    cairo_append_path(cr, recess);
-    kit::StrokePath(cr, kit::kOutline, 5, 0.6);
-    cairo_restore(cr);
-    cairo_path_destroy(recess);
+// The pickup fills its 32-pixel frame, drawn as the HUD's hearts are, with
+// a soft glow that marks it as something to take.
+void HeartPickup(const Cell& cell) {
+    kit::Glow(cell.cr, {16, 16.5}, 16, tones::kHeart.highlight, 0.35 + 0.2 * Beat(cell.Loop()));
+    PulsingHeart(cell, 25, 2);
+}
+// The HUD's hearts stand 36 pixels apart in 64-pixel frames; each sits in a
+// hollow of its own, so that the row of hearts is a groove as long as the
+// hearts there are, and no empty groove is left where none are.
+void HudHeart(const Cell& cell) {
+    Socket(cell.cr, {cell.width / 2.0, cell.height / 2.0 + 0.5}, kHeartSpacing / 2);
+    PulsingHeart(cell, kHeartSpacing - 4, 2.5);
 }
 
 void Rivet(cairo_t* cr, Point at) {
@@ -67,28 +71,39 @@ void Rivet(cairo_t* cr, Point at) {
     kit::PaintShape(cr, tones::kGold, 1.5);
 }
 
+// A carved panel, finished on its own: the game draws it at the top of the
+// screen, where the portrait and the hearts lie over its plain left part,
+// and again at the bottom, where nothing does. The title stands on a plaque
+// to the right of the longest row of hearts.
 void Border(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Rect panel{0, 0, double(cell.width), double(cell.height)};
     kit::RoundedRect(cr, panel, 0);
     kit::PaintShape(cr, tones::kCarving, 0, kit::Shading{0.06, 0.04});
+    // Grain: long, faint carved lines along the panel.
+    for (const double y : {34.0, 50.0, 78.0, 94.0}) {
+        cairo_move_to(cr, 14, y);
+        for (double x = 14; x <= panel.width - 14; x += 16)
+            cairo_line_to(cr, x, y + 1.5 * std::sin(x / 90 + y));
+        kit::StrokePath(cr, tones::kCarving.highlight, 1, 0.22);
+    }
     kit::RoundedRect(cr, {6, 6, panel.width - 12, panel.height - 12}, 14);
     kit::StrokePath(cr, tones::kCarving.highlight, 2);
     kit::RoundedRect(cr, {8, 8, panel.width - 16, panel.height - 16}, 12);
     kit::StrokePath(cr, kit::kOutline, 2);
-    for (double x = 160; x < panel.width - 10; x += 64) {
+    for (double x = 32; x < panel.width - 10; x += 64) {
         Rivet(cr, {x, 16});
         Rivet(cr, {x, panel.height - 16});
     }
-    kit::Circle(cr, kPortraitCentre, kPortraitRadius + 2);
-    CarvedRecess(cr, 3);
     const double heartsRight = kHeartsLeft + kHeartSpacing * (kMostHearts - 1) + kHeartFrame;
-    kit::RoundedRect(
-        cr, {kHeartsLeft + 8, kHeartsTop + 10, heartsRight - kHeartsLeft - 16, kHeartFrame - 20},
-        22);
-    CarvedRecess(cr, 3);
-    kit::Lettering(cr, "The Rozevurivi of Kobi", {(heartsRight + panel.width) / 2, 64},
-                   {34, tones::kGold, 3, 3});
+    const Rect plaque{heartsRight + 28, 28, panel.width - heartsRight - 56, panel.height - 56};
+    kit::RoundedRect(cr, plaque, plaque.height / 2);
+    kit::PaintShape(cr, tones::kCarving, 3, kit::Shading{0.2, 0.12});
+    kit::RoundedRect(cr, {plaque.x + 5, plaque.y + 5, plaque.width - 10, plaque.height - 10},
+                     plaque.height / 2 - 5);
+    kit::StrokePath(cr, tones::kGold.base, 2, 0.85);
+    kit::Lettering(cr, "The Rozevurivi of Kobi", {plaque.x + plaque.width / 2, 64},
+                   {38, tones::kGold, 3, 3});
 }
 
 // Kobi's face in a round frame; he blinks and smiles during the loop, and
