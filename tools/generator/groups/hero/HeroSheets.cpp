@@ -1,5 +1,6 @@
 // Kobi's six animations. He stands on the bottom of his collision box, centred
-// in it; the gun is a sheet of its own, drawn behind him by the game.
+// in it; the gun, in his raised paw, is a sheet of its own, drawn behind him
+// by the game.
 #include <cmath>
 
 #include "tools/generator/groups/hero/Kobi.h"
@@ -20,7 +21,11 @@ using kit::Point;
 // taken from the box of the other states.
 constexpr Point kGround = kit::placement::kHero.FrameBox().BottomCentre();
 
-void Draw(const Cell& cell, const KobiPose& pose) {
+// In play his near arm holds the gun, which is a picture of its own drawn
+// behind him; only when he dies does the game leave the gun out, and he has
+// his arm back.
+void Draw(const Cell& cell, KobiPose pose, bool holdsGun = true) {
+    pose.holdsGun = holdsGun;
     hero::DrawKobi(cell.cr, kGround, pose, cell.outline);
 }
 
@@ -131,7 +136,7 @@ void Dying(const Cell& cell) {
     pose.ears = 0.4 * kit::Bump(hop);
     pose.tuck = kit::Bump(hop);
     pose.opacity = 1 - kit::EaseIn(drop);
-    Draw(cell, pose);
+    Draw(cell, pose, false);
     const Point head = kGround + Point{3, -66 - pose.lift};
     DizzyStars(cell, head, p * 2, 1 - drop);
 }

@@ -13,26 +13,32 @@ using kit::Cell;
 using kit::Point;
 namespace tones = kit::tones;
 
-// A paw round the grip of a chunky toy pistol; the muzzle is at the hot spot,
-// where the shot leaves, and the arm reaches back toward the hero.
+// Kobi's forearm and paw round the grip of a chunky toy pistol. The game
+// turns the picture about a pivot on the hero, 30 pixels back from the
+// muzzle at the hot spot, and draws it behind his body: the forearm runs
+// back toward that pivot, so that from every side it comes out from behind
+// him, and the pistol stands far enough out to be seen whole.
 void HandGun(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const double line = 1.5;
     const double axis = cell.hotSpot.y;  // the barrel points along this row
-    kit::Polygon(cr, {{7, axis + 2}, {14, axis + 2}, {12, axis + 13}, {5, axis + 13}});
+    const Point pivot{cell.hotSpot.x - 30, axis};
+    const Point paw{12.5, axis + 6.5};
+    kit::Capsule(cr, pivot + (paw - pivot) * 0.25, paw, 4.2);
+    kit::PaintShape(cr, tones::kFur, line);
+    kit::Polygon(cr, {{11, axis + 1}, {16.5, axis + 1}, {15.5, axis + 11}, {10, axis + 11}});
     kit::PaintShape(cr, tones::kGunBody, line);
-    kit::RoundedRect(cr, {15, axis - 3.5, 8, 7}, 1.5);
-    kit::PaintShape(cr, tones::kGunMetal, line);
-    kit::RoundedRect(cr, {3, axis - 6, 15, 10}, 3.5);
+    kit::RoundedRect(cr, {8, axis - 5, 14, 8.5}, 3);
     kit::PaintShape(cr, tones::kGunBody, line);
-    kit::RoundedRect(cr, {21.5, axis - 4.5, 3.5, 9}, 1.2);
+    kit::RoundedRect(cr, {19.5, axis - 4, 5.5, 7.5}, 1.5);
     kit::PaintShape(cr, tones::kGunMetal, line);
-    kit::Circle(cr, {8, axis - 2}, 1.6);
+    kit::Circle(cr, {11.5, axis - 2}, 1.4);
     kit::PaintFlat(cr, tones::kShot.base, 0);
-    kit::Capsule(cr, {0, axis + 12}, {5, axis + 9}, 3.5);
+    kit::Bumpy(cr, paw, 5.2, 4.6, 4, 0.12, 0.1);
     kit::PaintShape(cr, tones::kFur, line);
-    kit::Bumpy(cr, {9, axis + 8}, 5, 4.5, 4, 0.12, 0.1);
-    kit::PaintShape(cr, tones::kFur, line);
+    cairo_move_to(cr, paw.x + 1, paw.y - 2);
+    cairo_line_to(cr, paw.x + 4.5, paw.y - 1);
+    kit::StrokePath(cr, kit::kOutline, 1.1);
 }
 
 // A ring with four ticks, white on a dark edge so it reads on any background.
