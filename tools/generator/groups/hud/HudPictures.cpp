@@ -1,6 +1,7 @@
 // The HUD: the carved border, Kobi's portrait in its gold ring, the pulsing
 // hearts (the HUD's in their hollows, and the pickup's), and the game-over
-// and win pictures laid over the world.
+// and win pictures laid over the world, each with its scene: Kobi fallen,
+// Kobi at the level's own shrine.
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "tools/generator/kit/Paint.h"
 #include "tools/generator/kit/Shapes.h"
 #include "tools/generator/kit/Sheet.h"
+#include "tools/levels/tiles/Palette.h"
+#include "tools/levels/tiles/ShrinePicture.h"
 
 namespace {
 
@@ -136,29 +139,115 @@ void Portrait(const Cell& cell) {
     kit::StrokePath(cr, tones::kGold.highlight, 1.5);
 }
 
-// Big lettering with "press space" beneath, on a translucent band across the
-// middle of the world; the rest is left clear.
-void Banner(const Cell& cell, const std::string& title, const kit::Tone& tone) {
+// The band laid over the world: a scene at its left, big lettering with
+// "press space" beneath to its right; above and below it the world shows.
+constexpr double kBandHalfHeight = 150;
+constexpr Point kSceneGround{200, 390};
+constexpr double kSceneScale = 2.1;
+constexpr double kLetteringMiddle = 650;
+
+void Band(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const double middle = cell.height / 2.0;
-    cairo_rectangle(cr, 0, middle - 110, cell.width, 220);
+    cairo_rectangle(cr, 0, middle - kBandHalfHeight, cell.width, 2 * kBandHalfHeight);
     kit::SetSource(cr, kit::kOutline, 0.62);
     cairo_fill(cr);
-    for (const double y : {middle - 110, middle + 110}) {
+    for (const double y : {middle - kBandHalfHeight, middle + kBandHalfHeight}) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, cell.width, y);
         kit::StrokePath(cr, tones::kGold.base, 3, 0.8);
     }
-    kit::Lettering(cr, title, {cell.width / 2.0, middle - 22}, {118, tone, 7, 7});
-    kit::Lettering(cr, "press space", {cell.width / 2.0, middle + 68},
-                   {34, {kit::kWhite, kit::Hex(0xc8c4d8), kit::kWhite}, 3, 3});
+}
+
+void Title(const Cell& cell, const std::string& title, const kit::Tone& tone) {
+    cairo_t* cr = cell.cr;
+    const double middle = cell.height / 2.0;
+    kit::Lettering(cr, title, {kLetteringMiddle, middle - 28}, {110, tone, 4, 7, true});
+    kit::Lettering(cr, "press space", {kLetteringMiddle, middle + 82},
+                   {40, {kit::kWhite, kit::Hex(0xc8c4d8), kit::kWhite}, 2, 3, true});
+}
+
+// A ledge of the first level's earth with its grass, for the scene to stand on.
+void Ledge(cairo_t* cr, double left, double right) {
+    const Palette& forest = PaletteFor(Theme::Forest);
+    kit::RoundedRect(cr, {left, kSceneGround.y, right - left, 40}, 12);
+    kit::PaintShape(cr, forest.ground, 3);
+    kit::RoundedRect(cr, {left, kSceneGround.y, right - left, 11}, 5);
+    kit::PaintShape(cr, forest.edge, 3);
+}
+
+void DrawKobiBig(cairo_t* cr, Point ground, const hero::KobiPose& pose) {
+    cairo_save(cr);
+    cairo_translate(cr, ground.x, ground.y);
+    cairo_scale(cr, kSceneScale, kSceneScale);
+    hero::DrawKobi(cr, {0, 0}, pose, 3 / kSceneScale);
+    cairo_restore(cr);
+}
+
+void Sparkles(cairo_t* cr, Point centre, double radius, int count) {
+    for (int i = 0; i < count; ++i) {
+        const double a = kit::kTau * (i + 0.3) / count;
+        const Point at = centre + Point{std::cos(a) * radius, std::sin(a) * radius * 0.7};
+        kit::Star(cr, at, 4, 9 - 2 * (i % 2), 3, a);
+        kit::PaintGlowing(cr, kit::tones::kSpark, 1.5);
+    }
+}
+
+// Kobi has reached the shrine: he cheers on its steps, the portal glowing
+// behind him.
+void WinScene(const Cell& cell) {
+    cairo_t* cr = cell.cr;
+    Ledge(cr, 40, 380);
+    constexpr double kShrineScale = 1.55;
+    cairo_save(cr);
+    cairo_translate(cr, kSceneGround.x - 80 * kShrineScale, kSceneGround.y - 126 * kShrineScale);
+    cairo_scale(cr, kShrineScale, kShrineScale);
+    PaintShrine(cr, PaletteFor(Theme::Forest), 0, 1);
+    cairo_restore(cr);
+    Sparkles(cr, kSceneGround + Point{0, -110}, 120, 8);
+    hero::KobiPose pose;
+    pose.lift = 6;
+    pose.squash = 1.06;
+    pose.smile = 1.6;
+    pose.mouthOpen = 5;
+    pose.eyes = kit::EyeLook::Squeezed;
+    pose.ears = -0.15;
+    pose.tail = 0.5;
+    pose.arm = 2.5;
+    pose.armReach = 13;
+    DrawKobiBig(cr, kSceneGround + Point{0, -12}, pose);
+}
+
+// Kobi has fallen: flat on his back on the ledge, dazed, stars about his head.
+void GameOverScene(const Cell& cell) {
+    cairo_t* cr = cell.cr;
+    Ledge(cr, 40, 380);
+    hero::KobiPose pose;
+    pose.spin = -kit::kTau / 4;
+    pose.lift = -4;
+    pose.tail = 0.8;
+    pose.eyes = kit::EyeLook::Dazed;
+    pose.smile = -0.6;
+    pose.ears = 0.3;
+    pose.tuck = 0.3;
+    DrawKobiBig(cr, kSceneGround + Point{10, 0}, pose);
+    for (int i = 0; i < 3; ++i) {
+        const double a = kit::kTau * i / 3 + 0.4;
+        const Point at = kSceneGround + Point{-80 + std::cos(a) * 40, -80 + std::sin(a) * 12};
+        kit::Star(cr, at, 5, 9, 4, a);
+        kit::PaintShape(cr, tones::kGold, 2);
+    }
 }
 
 void GameOver(const Cell& cell) {
-    Banner(cell, "GAME OVER", tones::kHeart);
+    Band(cell);
+    GameOverScene(cell);
+    Title(cell, "GAME OVER", tones::kHeart);
 }
 void WinScreen(const Cell& cell) {
-    Banner(cell, "YOU WIN!", tones::kGold);
+    Band(cell);
+    WinScene(cell);
+    Title(cell, "You win!", tones::kGold);
 }
 
 }  // namespace

@@ -63,13 +63,23 @@ void AimingCross(const Cell& cell) {
     kit::PaintFlat(cr, tones::kHeart.base, 1);
 }
 
-// A pellet filling its frame, centred on the hot spot the shot flies along.
+// A white-hot pellet in a yellow rim, in a short streak of glow. The game
+// draws the shot unturned whichever way it flies (fired left it is only
+// mirrored top to bottom), so the streak runs along both sides and reads as
+// a trail for every shot fired across the screen.
 void Bullet(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Point c = cell.hotSpot;
     kit::Glow(cr, c, 5, tones::kShot.shadow, 0.9);
+    cairo_save(cr);
+    kit::ScaleAbout(cr, c, 1, 0.45);
+    kit::Circle(cr, c, 5);
+    cairo_restore(cr);
+    kit::PaintFlat(cr, tones::kShot.base, 0, 0.75);
     kit::Circle(cr, c, 4.4);
     kit::PaintGlowing(cr, tones::kShot, 1);
+    kit::Circle(cr, c, 2.4);
+    kit::PaintFlat(cr, tones::kShot.highlight, 0);
 }
 
 // A star burst leaving the muzzle to the right: bright, biggest, breaking up
