@@ -23,7 +23,8 @@ constexpr Palette kForest{
     false,
 };
 
-// Slate rock with frost moss and glowing crystals in a deep blue cave.
+// Slate rock with frost moss and glowing crystals in a deep blue cave; its
+// veins glow with crystal where the forest's earth glows with lava.
 constexpr Palette kCrystal{
     {Hex(0x6678a2), Hex(0x4e5d84), Hex(0x8a9cc4)},
     {Hex(0x3a8c8a), Hex(0x2a6766), Hex(0x6cc7b8)},
@@ -38,7 +39,7 @@ constexpr Palette kCrystal{
     {Hex(0x2f6fb0), Hex(0x22528a), Hex(0x9fe0ff)},
     {Hex(0x5fd3e6), Hex(0x2f8aa8), Hex(0xd6fbff)},
     {Hex(0xc46be0), Hex(0x6a3a9a), Hex(0xf4c8ff)},
-    {Hex(0xff6a2a), Hex(0xb8380f), Hex(0xffc04a)},
+    {Hex(0x6fe8ff), Hex(0x2a8fb8), Hex(0xeaffff)},
     true,
 };
 
