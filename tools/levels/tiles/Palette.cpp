@@ -6,11 +6,11 @@ using kit::Hex;
 
 // Earth with grass, stone slabs and wooden bridges in a forest cave.
 constexpr Palette kForest{
-    {Hex(0x98714f), Hex(0x775539), Hex(0xb9916a)},
+    {Hex(0x9f7856), Hex(0x7d5a3d), Hex(0xc09870)},
     {Hex(0x3e7b3b), Hex(0x2c5a2f), Hex(0x62a04a)},
     Hex(0x4a2e1e),
     {Hex(0x676577), Hex(0x4d4b5c), Hex(0x8a889a)},
-    {Hex(0x8b5a33), Hex(0x6a4224), Hex(0xa87546)},
+    {Hex(0xb07844), Hex(0x8a5a30), Hex(0xd09a60)},
     Hex(0xc9a66b),
     {Hex(0x15152a), Hex(0x0e0e1f), Hex(0x1f2039)},
     {Hex(0x0f1c26), Hex(0x09131b), Hex(0x16302c)},
@@ -30,7 +30,7 @@ constexpr Palette kCrystal{
     {Hex(0x3a8c8a), Hex(0x2a6766), Hex(0x6cc7b8)},
     Hex(0x8fd6e8),
     {Hex(0x55607a), Hex(0x3e475c), Hex(0x74809c)},
-    {Hex(0x6e5a4c), Hex(0x54443a), Hex(0x8a7464)},
+    {Hex(0x947c68), Hex(0x746050), Hex(0xb49c86)},
     Hex(0xb8a890),
     {Hex(0x0c1122), Hex(0x070b18), Hex(0x141c33)},
     {Hex(0x0c1122), Hex(0x070b18), Hex(0x2b4f80)},
