@@ -142,7 +142,7 @@ void Portrait(const Cell& cell) {
 // The band laid over the world: a scene at its left, big lettering with
 // "press space" beneath to its right; above and below it the world shows.
 constexpr double kBandHalfHeight = 150;
-constexpr Point kSceneGround{200, 390};
+constexpr Point kSceneGround{200, 372};
 constexpr double kSceneScale = 2.1;
 constexpr double kLetteringMiddle = 650;
 
@@ -150,7 +150,7 @@ void Band(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const double middle = cell.height / 2.0;
     cairo_rectangle(cr, 0, middle - kBandHalfHeight, cell.width, 2 * kBandHalfHeight);
-    kit::SetSource(cr, kit::kOutline, 0.62);
+    kit::SetSource(cr, kit::kOutline, 0.72);
     cairo_fill(cr);
     for (const double y : {middle - kBandHalfHeight, middle + kBandHalfHeight}) {
         cairo_move_to(cr, 0, y);
@@ -170,7 +170,7 @@ void Title(const Cell& cell, const std::string& title, const kit::Tone& tone) {
 // A ledge of the first level's earth with its grass, for the scene to stand on.
 void Ledge(cairo_t* cr, double left, double right) {
     const Palette& forest = PaletteFor(Theme::Forest);
-    kit::RoundedRect(cr, {left, kSceneGround.y, right - left, 40}, 12);
+    kit::RoundedRect(cr, {left, kSceneGround.y, right - left, 28}, 10);
     kit::PaintShape(cr, forest.ground, 3);
     kit::RoundedRect(cr, {left, kSceneGround.y, right - left, 11}, 5);
     kit::PaintShape(cr, forest.edge, 3);

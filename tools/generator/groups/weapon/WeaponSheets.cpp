@@ -23,16 +23,16 @@ void HandGun(const Cell& cell) {
     const double line = 1.5;
     const double axis = cell.hotSpot.y;  // the barrel points along this row
     const Point pivot{cell.hotSpot.x - 30, axis};
-    const Point paw{12.5, axis + 6.5};
+    const Point paw{15, axis + 6};
     kit::Capsule(cr, pivot + (paw - pivot) * 0.25, paw, 4.2);
     kit::PaintShape(cr, tones::kFur, line);
-    kit::Polygon(cr, {{11, axis + 1}, {16.5, axis + 1}, {15.5, axis + 11}, {10, axis + 11}});
+    kit::Polygon(cr, {{13.5, axis + 1}, {19, axis + 1}, {18, axis + 11}, {12.5, axis + 11}});
     kit::PaintShape(cr, tones::kGunBody, line);
-    kit::RoundedRect(cr, {8, axis - 5, 14, 8.5}, 3);
+    kit::RoundedRect(cr, {11, axis - 5, 11.5, 8.5}, 3);
     kit::PaintShape(cr, tones::kGunBody, line);
     kit::RoundedRect(cr, {19.5, axis - 4, 5.5, 7.5}, 1.5);
     kit::PaintShape(cr, tones::kGunMetal, line);
-    kit::Circle(cr, {11.5, axis - 2}, 1.4);
+    kit::Circle(cr, {14, axis - 2}, 1.4);
     kit::PaintFlat(cr, tones::kShot.base, 0);
     kit::Bumpy(cr, paw, 5.2, 4.6, 4, 0.12, 0.1);
     kit::PaintShape(cr, tones::kFur, line);
