@@ -11,6 +11,7 @@
 #include "platform/core/EngineCore.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/RunSettings.h"
 
 namespace platform {
 namespace {
@@ -219,7 +220,7 @@ void HGE::System_SetState(hgeStringState state, const char* value) {
 bool HGE::System_Initiate() {
     platform::EngineCore& c = *Core();
     if (!c.logFile.empty())
-        platform::OpenLogFile(c.logFile);
+        platform::OpenLogFile(platform::LogPath(c.logFile));
     platform::LogLine("Engine starting: " + c.title);
     c.error.clear();
     c.initiated = platform::backend::Initiate(c);

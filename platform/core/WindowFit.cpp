@@ -1,7 +1,6 @@
 #include "platform/core/WindowFit.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 namespace {
@@ -34,13 +33,9 @@ SDL_Rect FitWindow(const WindowPlace& wanted, const SDL_Rect& usable, int screen
                     Placed(wanted.y, usable.y, usable.h, height), width, height};
 }
 
-SDL_Rect ScreenBox(int areaWidth, int areaHeight, int screenWidth, int screenHeight,
-                   Scaling scaling) {
-    double scale = std::min(double(areaWidth) / screenWidth, double(areaHeight) / screenHeight);
-    if (scaling == Scaling::Sharp && scale >= 1)
-        scale = std::floor(scale);
-    const int w = int(screenWidth * scale), h = int(screenHeight * scale);
-    return SDL_Rect{(areaWidth - w) / 2, (areaHeight - h) / 2, w, h};
+bool WholeScaleFits(int outputWidth, int outputHeight, int screenWidth, int screenHeight,
+                    Scaling scaling) {
+    return scaling == Scaling::Sharp && outputWidth >= screenWidth && outputHeight >= screenHeight;
 }
 
 }  // namespace platform

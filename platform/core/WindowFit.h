@@ -1,4 +1,4 @@
-// Sizes and places of the game's window and of the screen inside it.
+// The size and place of the game's window, and how the screen is scaled in it.
 #pragma once
 
 #include <SDL.h>
@@ -15,9 +15,10 @@ namespace platform {
 SDL_Rect FitWindow(const WindowPlace& wanted, const SDL_Rect& usable, int screenWidth,
                    int screenHeight);
 
-// Where the screen lies inside an area: as large as fits with its shape,
-// centred; sharp scaling takes a whole-number scale whenever 1 or more fits.
-SDL_Rect ScreenBox(int areaWidth, int areaHeight, int screenWidth, int screenHeight,
-                   Scaling scaling);
+// Whether the screen is enlarged by a whole number into an output of this
+// size: with sharp scaling, whenever the output holds it at least once (a
+// smaller one shrinks it as smooth scaling does).
+bool WholeScaleFits(int outputWidth, int outputHeight, int screenWidth, int screenHeight,
+                    Scaling scaling);
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 // are decoded on the platform's background threads from the moment they are
 // opened, and a sound's first play waits for its own decoding only; the
 // decoded samples of a file are shared by every stream and effect open on it.
+// The player's music and effects volumes scale the game's own: streams are
+// music.
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
@@ -20,6 +22,7 @@
 #include "platform/core/BackgroundTask.h"
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunSettings.h"
 
 namespace platform {
 namespace {
@@ -176,7 +179,7 @@ class MixerStream : public Counted<OutputStream> {
     void play() override {
         if (isPlaying())
             return;
-        channel = StartChannel(this, samples->Chunk(), repeat, volume);
+        channel = StartChannel(this, samples->Chunk(), repeat, volume * MusicGain());
         RecordPlay(name);
     }
     void stop() override { HaltChannelsOf(this); }
@@ -188,7 +191,7 @@ class MixerStream : public Counted<OutputStream> {
     bool getRepeat() override { return repeat; }
     void setVolume(float v) override {
         volume = v;
-        SetGainOf(this, v);
+        SetGainOf(this, v * MusicGain());
     }
     float getVolume() override { return volume; }
     void setPitchShift(float shift) override { pitch = shift; }
@@ -213,13 +216,13 @@ class MixerEffect : public Counted<SoundEffect> {
     void play() override {
         if (type == SINGLE)
             HaltChannelsOf(this);
-        StartChannel(this, samples->Chunk(), false, volume);
+        StartChannel(this, samples->Chunk(), false, volume * EffectsGain());
         RecordPlay(name);
     }
     void stop() override { HaltChannelsOf(this); }
     void setVolume(float v) override {
         volume = v;
-        SetGainOf(this, v);
+        SetGainOf(this, v * EffectsGain());
     }
     float getVolume() override { return volume; }
 

@@ -1,4 +1,5 @@
-// The window's first size and place on the desktop, and the screen's box in it.
+// The window's first size and place on the desktop, and when sharp scaling
+// takes whole-number scales.
 #include <gtest/gtest.h>
 
 #include "platform/core/WindowFit.h"
@@ -45,20 +46,15 @@ TEST(WindowFitTest, SharpScalingTakesWholeScalesWhereOneFits) {
     const struct {
         int width, height;
         Scaling scaling;
-        SDL_Rect expected;
+        bool whole;
     } cases[] = {
-        {1024, 768, Scaling::Smooth, {0, 0, 1024, 768}},
-        {1920, 1080, Scaling::Smooth, {240, 0, 1440, 1080}},
-        {1920, 1080, Scaling::Sharp, {448, 156, 1024, 768}},
-        {2560, 1600, Scaling::Sharp, {256, 32, 2048, 1536}},
-        {1366, 768, Scaling::Sharp, {171, 0, 1024, 768}},
-        {800, 600, Scaling::Sharp, {0, 0, 800, 600}},
-        {924, 693, Scaling::Smooth, {0, 0, 924, 693}},
+        {1024, 768, Scaling::Sharp, true}, {1920, 1080, Scaling::Sharp, true},
+        {1366, 768, Scaling::Sharp, true}, {1366, 767, Scaling::Sharp, false},
+        {924, 693, Scaling::Sharp, false}, {1920, 1080, Scaling::Smooth, false},
     };
     for (const auto& c : cases) {
-        const SDL_Rect box = platform::ScreenBox(c.width, c.height, 1024, 768, c.scaling);
-        EXPECT_TRUE(box == c.expected) << c.width << "x" << c.height << ": " << box.x << ","
-                                       << box.y << " " << box.w << "x" << box.h;
+        EXPECT_EQ(platform::WholeScaleFits(c.width, c.height, 1024, 768, c.scaling), c.whole)
+            << c.width << "x" << c.height;
     }
 }
 
