@@ -1,0 +1,89 @@
+# Sourced by the scripts that play the real game in a window: a private Xvfb,
+# the game started in the background, its window found, and the player's
+# hands (keys and buttons held long enough for a frame to see them).
+# Needs $work, a temporary folder the caller removes.
+
+xvfb=
+game_pid=
+window=
+
+end_session() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    game_pid=
+    xvfb=
+}
+
+# start_display WIDTHxHEIGHT
+start_display() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# start_game OUTPUT COMMAND... runs the game in the background, output to OUTPUT,
+# and waits for its window.
+start_game() {
+    local output=$1
+    shift
+    SDL_AUDIODRIVER=dummy "$@" >"$output" 2>&1 &
+    game_pid=$!
+    # SDL opens a first window under the title and closes it again while it
+    # starts, and xdotool stops on an X error when its window vanishes: take
+    # the newest window of the title once it has stayed a while.
+    window=
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --name "The Rozevurivi of Kobi" 2>/dev/null | tail -n 1) || true
+        sleep 0.3
+        if [ -n "$found" ] && xdotool getwindowname "$found" >/dev/null 2>&1; then
+            window=$found
+            break
+        fi
+    done
+    [ -n "$window" ] || { echo "no game window appeared"; cat "$output"; exit 1; }
+    sleep 1
+}
+
+# The game reads keys and buttons as held once a frame: hold each a while.
+hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
+click() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
+
+# point_at LOG X Y moves the pointer to a point of the game's 1024x768
+# screen as the window shows it (scaled to fit, centred), the window being as
+# large as the game's log said when it opened. (Without a window manager a
+# full-screen window keeps the size it was made with on the display while the
+# game takes it for the whole display's.)
+point_at() {
+    local size width height x y
+    size=$(sed -n 's/^Screen: .* \([0-9]*x[0-9]*\).*/\1/p' "$1" | head -n 1)
+    [ -n "$size" ] || { echo "no window size in $1"; return 1; }
+    width=${size%x*}
+    height=${size#*x}
+    read -r x y < <(awk -v w="$width" -v h="$height" -v x="$2" -v y="$3" 'BEGIN {
+        s = w / 1024 < h / 768 ? w / 1024 : h / 768
+        printf "%d %d\n", (w - 1024 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }')
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.3
+}
+
+# Escape skips the intro; the skip fades the screen to black from where the
+# intro stands.
+skip_intro() { hold_key Escape; sleep 2; }
+# quit_from_menu LOG: a click inside the menu's quit item.
+quit_from_menu() { point_at "$1" 750 400; click; }
+
+# wait_for_exit: the game's exit status once it has ended by itself; fails
+# when it does not end.
+wait_for_exit() {
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        echo "the game did not end"
+        return 1
+    fi
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    return "$status"
+}
