@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/generator/groups/hero/Kobi.h"
+#include "tools/generator/groups/hud/Portrait.h"
 #include "tools/generator/kit/Lettering.h"
 #include "tools/generator/kit/Motion.h"
 #include "tools/generator/kit/Paint.h"
@@ -109,34 +110,9 @@ void Border(const Cell& cell) {
                    {38, tones::kGold, 3, 3});
 }
 
-// Kobi's face in a round frame; he blinks and smiles during the loop, and
-// the game shows the first frame.
+// The game shows the first frame.
 void Portrait(const Cell& cell) {
-    cairo_t* cr = cell.cr;
-    const double t = cell.Loop();
-    const Point c{cell.width / 2.0, cell.height / 2.0};
-    const double r = cell.width / 2.0 - 6;
-    kit::Circle(cr, c, r);
-    cairo_path_t* window = cairo_copy_path(cr);
-    kit::PaintShape(cr, {kit::Hex(0x2a2a5a), kit::Hex(0x1c1c40), kit::Hex(0x3c3c78)}, 0);
-    cairo_save(cr);
-    cairo_append_path(cr, window);
-    cairo_clip(cr);
-    cairo_translate(cr, c.x, c.y + 10);
-    cairo_scale(cr, 1.75, 1.75);
-    hero::KobiPose pose;
-    pose.eyeOpen = kit::BlinkOpenness(t, 0.5, 0.25);
-    pose.smile = 1 + 0.5 * kit::Bump(kit::Segment(t, 0.6, 1));
-    pose.look = {0.2, 0.1};
-    hero::DrawKobi(cr, {-8, 38}, pose, 3);
-    cairo_restore(cr);
-    cairo_path_destroy(window);
-    kit::Circle(cr, c, r + 1);
-    kit::StrokePath(cr, kit::kOutline, 9);
-    kit::Circle(cr, c, r + 1);
-    kit::StrokePath(cr, tones::kGold.base, 5);
-    kit::Circle(cr, c, r - 0.5);
-    kit::StrokePath(cr, tones::kGold.highlight, 1.5);
+    hud::DrawPortrait(cell.cr, cell.width, cell.Loop());
 }
 
 // The band laid over the world: a scene at its left, big lettering with
