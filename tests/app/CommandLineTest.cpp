@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "app/CommandLine.h"
 #include "tests/support/TempFolder.h"
@@ -66,10 +64,7 @@ Answer RunGame(const std::string& arguments) {
                                 folder.path().string() + " " ROZ_GAME_BINARY " " + arguments +
                                 " >" + out + " 2>" + errors;
     const int status = std::system(command.c_str());
-    std::stringstream outText, errorText;
-    outText << std::ifstream(out).rdbuf();
-    errorText << std::ifstream(errors).rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, outText.str(), errorText.str()};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(errors)};
 }
 
 TEST(CommandLineTest, TheGameAnswersHelpVersionAndMistakesAndFindsItsDataFromAnywhere) {

@@ -5,20 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 // A working folder holding the built data, as a build's own: the log is
 // written there.
@@ -39,7 +31,7 @@ class NoDisplayTest : public ::testing::Test {
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_NE(WEXITSTATUS(status), 0);
-        return Read(errors);
+        return ReadFile(errors);
     }
 
     TempFolder folder;
@@ -48,7 +40,8 @@ class NoDisplayTest : public ::testing::Test {
 TEST_F(NoDisplayTest, TheGameSaysWhyAndExitsWithAFailure) {
     const std::string errors = Run();
     EXPECT_NE(errors.find("Error: No display found"), std::string::npos) << errors;
-    EXPECT_NE(Read(folder.path() / "zare-zarizu.log").find("No display found"), std::string::npos)
+    EXPECT_NE(ReadFile(folder.path() / "zare-zarizu.log").find("No display found"),
+              std::string::npos)
         << "also in the log";
 }
 
@@ -61,7 +54,7 @@ TEST_F(NoDisplayTest, ALinkAtTheLogsNameIsNotFollowed) {
               std::string::npos)
         << errors;
     EXPECT_NE(errors.find("Error: No display found"), std::string::npos) << errors;
-    EXPECT_EQ(Read(canary), "the player's own file\n");
+    EXPECT_EQ(ReadFile(canary), "the player's own file\n");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -41,10 +41,9 @@ TEST(IconTest, EverySizeIsTheRoundPortraitFillingItsSquare) {
             EXPECT_GT(AlphaAt(image, x, y), 128) << "inside the frame at " << x << "," << y;
         SDL_FreeSurface(image);
     }
-    std::stringstream svg;
-    svg << std::ifstream(theme / "scalable/apps" / (ROZ_APP_ID ".svg")).rdbuf();
-    EXPECT_TRUE(svg.str().starts_with("<?xml")) << "an SVG file";
-    EXPECT_NE(svg.str().find("viewBox=\"0 0 128 128\""), std::string::npos);
+    const std::string svg = ReadFile(theme / "scalable/apps" / (ROZ_APP_ID ".svg"));
+    EXPECT_TRUE(svg.starts_with("<?xml")) << "an SVG file";
+    EXPECT_NE(svg.find("viewBox=\"0 0 128 128\""), std::string::npos);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -16,12 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 enum class Standing { Nothing, OldLog, LinkToFile, DanglingLink, Fifo, Folder };
 
@@ -70,12 +62,12 @@ TEST(LogFileTest, OnlyAPlainFileOrNoneBecomesTheLog) {
         platform::LogLine("after");
         platform::CloseLogFile();
         if (c.written) {
-            EXPECT_EQ(Read(log), "before the log was named\nafter\n") << "started afresh";
+            EXPECT_EQ(ReadFile(log), "before the log was named\nafter\n") << "started afresh";
         } else {
             EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(log))) << "left as it stood";
         }
         if (c.standing != Standing::DanglingLink)
-            EXPECT_EQ(Read(folder.path() / "canary"), "the player's own file\n");
+            EXPECT_EQ(ReadFile(folder.path() / "canary"), "the player's own file\n");
         else
             EXPECT_FALSE(fs::exists(folder.path() / "canary")) << "no file made through the link";
     }
@@ -93,7 +85,7 @@ TEST(LogFileTest, TheReplayRunnerPlaysOnAndLeavesALinkedFileAlone) {
     const ReplayResult result = RunReplay(options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.frames.size(), 3u);
-    EXPECT_EQ(Read(canary), "the player's own file\n");
+    EXPECT_EQ(ReadFile(canary), "the player's own file\n");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -18,12 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Scaling;
 using platform::Settings;
-
-std::string Read(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
 
 Settings Changed() {
     Settings settings;
@@ -48,7 +40,7 @@ std::string LoadLogged(const fs::path& file, platform::LoadedSettings& loaded) {
     platform::OpenLogFile(log.string());
     loaded = platform::LoadSettings(file);
     platform::CloseLogFile();
-    return Read(log);
+    return ReadFile(log);
 }
 
 TEST(SettingsTest, WhatIsSavedIsReadBackTheSame) {
@@ -116,7 +108,7 @@ TEST(SettingsTest, AFileThatIsNotSettingsGivesTheDefaultsAndIsKeptAside) {
         EXPECT_EQ(loaded.settings, Settings{});
         EXPECT_TRUE(loaded.replaceable);
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_EQ(Read(file.string() + ".bad"), c.text);
+        EXPECT_EQ(ReadFile(file.string() + ".bad"), c.text);
         EXPECT_NE(log.find(c.reason), std::string::npos) << log;
         EXPECT_NE(log.find("kept as " + file.string() + ".bad"), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
@@ -140,7 +132,7 @@ TEST(SettingsTest, SomethingOtherThanAFileInItsPlaceIsNeverReadOrWaitedFor) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".bad")));
         std::string error;
         EXPECT_TRUE(platform::SaveSettings(file, loaded.settings, error)) << error;
-        EXPECT_EQ(Read(file), platform::SettingsText(Settings{}));
+        EXPECT_EQ(ReadFile(file), platform::SettingsText(Settings{}));
     }
 }
 
