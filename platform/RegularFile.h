@@ -9,5 +9,3 @@
 // The whole file, when it is a regular file of at most maxBytes that reads to
 // its end without an error; a larger one is refused before it is read.
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content);
-// Up to count bytes from the start of a regular file; fewer when it is shorter.
-bool ReadRegularFileStart(const std::string& path, std::size_t count, std::string& start);

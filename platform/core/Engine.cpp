@@ -11,6 +11,7 @@
 #include "platform/core/EngineCore.h"
 #include "platform/core/Log.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/PictureSize.h"
 
 namespace platform {
 namespace {
@@ -347,14 +348,17 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 
 // The file is found and its size read now; its pixels are decoded in the
 // background, unless a texture of the same file freed in this frame step is
-// taken back.
+// taken back. A file that is not a PNG, or whose header declares a size the
+// renderer cannot hold, is refused before anything is decoded.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
     if (!c.renderer)
         return 0;
     const std::string path = NativePath(filename);
     const std::optional<platform::FileIdentity> file = platform::FileIdentity::Of(path);
-    if (!file) {
+    int width = 0, height = 0;
+    if (!file || !platform::ReadPngSize(path, width, height) ||
+        !platform::PictureFitsRenderer(width, height, c.renderer)) {
         System_Log("Can't load texture: %s", filename);
         return 0;
     }
@@ -376,18 +380,11 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     }
     entry.decoding = std::make_shared<platform::PictureDecode>(path);
     ++c.picturesDecoded;
-    if (platform::ReadPngSize(path, entry.width, entry.height)) {
-        platform::RunInBackground(entry.decoding);
-        c.textures.push_back(std::move(entry));
-        c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-        return static_cast<HTEXTURE>(c.textures.size());
-    }
-    // Not a PNG: decoded here, so that a file that cannot be read gives no handle.
-    platform::Upload(c.renderer, entry);
-    if (!entry.texture)
-        return 0;
-    SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+    entry.width = width;
+    entry.height = height;
+    platform::RunInBackground(entry.decoding);
     c.textures.push_back(std::move(entry));
+    c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
     return static_cast<HTEXTURE>(c.textures.size());
 }
 

@@ -68,9 +68,3 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string&
     content = std::move(read);
     return true;
 }
-
-bool ReadRegularFileStart(const std::string& path, std::size_t count, std::string& start) {
-    const RegularFile file(path);
-    start.clear();
-    return file.IsOpen() && file.ReadUpTo(count, start);
-}

@@ -1,0 +1,20 @@
+// Whether the engine decodes a picture at all, judged from the size its PNG
+// header declares: a damaged or hostile file declaring a huge size would
+// otherwise take gigabytes and seconds before the renderer refused it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace platform {
+
+// The most pixels of one picture (the game's largest has two million), and
+// the longest side where the renderer names no limit of its own.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t(64) << 20;
+constexpr int kMaxPictureSide = 16384;
+
+// True for a size within the renderer's largest texture and kMaxPicturePixels.
+bool PictureFitsRenderer(int width, int height, SDL_Renderer* renderer);
+
+}  // namespace platform
