@@ -10,8 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/core/EngineCore.h"
 #include "platform/core/Log.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/PictureFile.h"
-#include "platform/core/PictureSize.h"
 
 namespace platform {
 namespace {
@@ -348,8 +348,9 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 
 // The file is found and its size read now; its pixels are decoded in the
 // background, unless a texture of the same file freed in this frame step is
-// taken back. A file that is not a PNG, or whose header declares a size the
-// renderer cannot hold, is refused before anything is decoded.
+// taken back. A file that is not a PNG, whose header declares a size the
+// renderer cannot hold, or that is cut short is refused before anything is
+// decoded, as a missing one.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
     if (!c.renderer)
@@ -358,7 +359,8 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     const std::optional<platform::FileIdentity> file = platform::FileIdentity::Of(path);
     int width = 0, height = 0;
     if (!file || !platform::ReadPngSize(path, width, height) ||
-        !platform::PictureFitsRenderer(width, height, c.renderer)) {
+        !platform::PictureFitsRenderer(width, height, c.renderer) ||
+        !platform::PngEndsWhole(path)) {
         System_Log("Can't load texture: %s", filename);
         return 0;
     }

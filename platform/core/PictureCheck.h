@@ -1,11 +1,13 @@
-// Whether the engine decodes a picture at all, judged from the size its PNG
-// header declares: a damaged or hostile file declaring a huge size would
-// otherwise take gigabytes and seconds before the renderer refused it.
+// Whether the engine takes a picture file at all, judged before any pixel is
+// decoded: a damaged or hostile file declaring a huge size would otherwise
+// take gigabytes and seconds before the renderer refused it, and one cut
+// short would get a texture that never has pixels.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -16,5 +18,7 @@ constexpr int kMaxPictureSide = 16384;
 
 // True for a size within the renderer's largest texture and kMaxPicturePixels.
 bool PictureFitsRenderer(int width, int height, SDL_Renderer* renderer);
+// True when the file ends with a PNG's closing chunk, as one written whole does.
+bool PngEndsWhole(const std::string& nativePath);
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 // Pictures are decoded only when their header declares a size the renderer
-// can hold: a small file declaring a huge picture must not take gigabytes.
+// can hold (a small file declaring a huge picture must not take gigabytes)
+// and they end as a whole PNG does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/core/EngineCore.h"
-#include "platform/core/PictureSize.h"
+#include "platform/core/PictureCheck.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -21,7 +25,7 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
     return png + std::string("\x08\x06\0\0\0\0\0\0\0", 9);  // RGBA, then a checksum
 }
 
-TEST(PictureSizeTest, OnlySizesWithinTheRenderersLimitsPass) {
+TEST(PictureCheckTest, OnlySizesWithinTheRenderersLimitsPass) {
     TestEngine engine;
     struct Case {
         int width, height;
@@ -39,7 +43,7 @@ TEST(PictureSizeTest, OnlySizesWithinTheRenderersLimitsPass) {
     }
 }
 
-TEST(PictureSizeTest, TextureLoadDecodesOnlyPicturesThatFit) {
+TEST(PictureCheckTest, TextureLoadDecodesOnlyPicturesThatFit) {
     TempFolder folder;
     TestEngine engine;
     struct Case {
@@ -56,15 +60,22 @@ TEST(PictureSizeTest, TextureLoadDecodesOnlyPicturesThatFit) {
     }
 }
 
-TEST(PictureSizeTest, FilesWithoutAFittingPngHeaderGiveNoTexture) {
+TEST(PictureCheckTest, FilesThatAreNotWholeFittingPngsGiveNoTexture) {
     TempFolder folder;
     TestEngine engine;
     const std::string header = PngHeader(4, 4);
+    const std::string whole = (folder.path() / "whole.png").string();
+    WriteSolidPng(whole, 40, 40, 0xFF00FF00);
+    std::stringstream png;
+    png << std::ifstream(whole, std::ios::binary).rdbuf();
+    ASSERT_NE(engine->Texture_Load(whole.c_str()), 0u);
     struct Case {
         const char* what;
         std::string content;
     };
     const Case cases[] = {
+        {"cut short", png.str().substr(0, png.str().size() - 1)},
+        {"the header alone", header},
         {"16384 x 16384", PngHeader(16384, 16384)},
         {"a side past 31 bits", PngHeader(0x80000000u, 1)},
         {"cut inside the header", header.substr(0, 20)},
@@ -78,7 +89,7 @@ TEST(PictureSizeTest, FilesWithoutAFittingPngHeaderGiveNoTexture) {
     }
 }
 
-TEST(PictureSizeTest, WhatIsNotAFileIsRefusedWithoutWaiting) {
+TEST(PictureCheckTest, WhatIsNotAFileIsRefusedWithoutWaiting) {
     TempFolder folder;
     TestEngine engine;
     for (Damage damage :
