@@ -77,10 +77,10 @@ bool LeavesBars(SDL_Renderer* renderer) {
 }
 
 TextureEntry* FindTexture(HTEXTURE handle) {
-    if (!core || handle == 0 || handle > core->textures.size())
+    if (!core)
         return nullptr;
-    TextureEntry& entry = core->textures[handle - 1];
-    return entry.live ? &entry : nullptr;
+    const auto found = core->textures.find(handle);
+    return found != core->textures.end() ? &found->second : nullptr;
 }
 
 // Uploading what the background threads decoded takes at most this long per
@@ -128,11 +128,11 @@ bool EngineCore::RunFrame(int steps) {
 }
 
 void EngineCore::FreeAllTextures() {
-    for (TextureEntry& entry : textures) {
+    for (const auto& [handle, entry] : textures) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
-        entry = TextureEntry{};
     }
+    textures.clear();
     decoding.clear();
     keptTextures.Clear();
 }
@@ -140,12 +140,12 @@ void EngineCore::FreeAllTextures() {
 void EngineCore::UploadDecodedPictures() {
     const auto until = std::chrono::steady_clock::now() + kUploadBudget;
     std::erase_if(decoding, [&](HTEXTURE handle) {
-        TextureEntry& entry = textures[handle - 1];
-        if (!entry.decoding)
+        TextureEntry* entry = FindTexture(handle);
+        if (!entry || !entry->decoding)
             return true;
-        if (std::chrono::steady_clock::now() > until || !entry.decoding->Done())
+        if (std::chrono::steady_clock::now() > until || !entry->decoding->Done())
             return false;
-        Upload(renderer, entry);
+        Upload(renderer, *entry);
         return true;
     });
 }
@@ -365,7 +365,6 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
         return 0;
     }
     platform::TextureEntry entry;
-    entry.live = true;
     entry.file = *file;
     entry.name = filename;
     if (platform::KeptTexture kept = c.keptTextures.Take(*file)) {
@@ -375,25 +374,25 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
         entry.opaque = kept.opaque;
         entry.decoding = std::move(kept.decoding);
         const bool pending = entry.decoding != nullptr;
-        c.textures.push_back(std::move(entry));
+        c.textures.emplace(++c.lastHandle, std::move(entry));
         if (pending)
-            c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-        return static_cast<HTEXTURE>(c.textures.size());
+            c.decoding.push_back(c.lastHandle);
+        return c.lastHandle;
     }
     entry.decoding = std::make_shared<platform::PictureDecode>(path);
     ++c.picturesDecoded;
     entry.width = width;
     entry.height = height;
     platform::RunInBackground(entry.decoding);
-    c.textures.push_back(std::move(entry));
-    c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-    return static_cast<HTEXTURE>(c.textures.size());
+    c.textures.emplace(++c.lastHandle, std::move(entry));
+    c.decoding.push_back(c.lastHandle);
+    return c.lastHandle;
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
     platform::TextureEntry* entry = platform::FindTexture(texture);
     if (!entry) {
-        if (texture != 0 && texture <= Core()->textures.size())
+        if (texture != 0 && texture <= Core()->lastHandle)
             ++Core()->staleFrees;
         return;
     }
@@ -402,8 +401,7 @@ void HGE::Texture_Free(HTEXTURE texture) {
                                                         entry->height, entry->opaque,
                                                         std::move(entry->decoding)});
     }
-    entry->live = false;
-    entry->texture = nullptr;
+    Core()->textures.erase(texture);
 }
 
 int HGE::Texture_GetWidth(HTEXTURE texture, bool) {

@@ -141,10 +141,8 @@ int LiveTextureCount() {
 std::vector<std::string> LiveTextureNames() {
     std::vector<std::string> names;
     if (const platform::EngineCore* core = platform::Core()) {
-        for (const platform::TextureEntry& entry : core->textures) {
-            if (entry.live)
-                names.push_back(entry.name);
-        }
+        for (const auto& [handle, entry] : core->textures)
+            names.push_back(entry.name);
     }
     return names;
 }
