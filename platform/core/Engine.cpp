@@ -157,6 +157,13 @@ const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
     return entry && entry->texture ? entry : nullptr;
 }
 
+void EngineCore::MoveMouse(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    mouseX = x;
+    mouseY = y;
+}
+
 }  // namespace platform
 
 using platform::Core;

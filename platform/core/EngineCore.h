@@ -77,6 +77,9 @@ struct EngineCore {
     // The entry of a live texture with its pixels uploaded, waiting for them
     // if need be; null for a freed handle or a texture without pixels.
     const TextureEntry* DrawableTexture(HTEXTURE handle);
+    // A position that is not finite is never passed on: the last finite one
+    // stays.
+    void MoveMouse(float x, float y);
 };
 
 // The engine while an interface exists, else null.

@@ -26,8 +26,7 @@ std::vector<headless::Message> messages;
 
 void ApplyPendingInput(EngineCore& core) {
     core.keys = pendingKeys;
-    core.mouseX = pendingMouseX;
-    core.mouseY = pendingMouseY;
+    core.MoveMouse(pendingMouseX, pendingMouseY);
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ int VirtualButton(Uint8 button) {
 
 // With a logical size SDL hands the pointer over in logical pixels already.
 void MoveMouse(EngineCore& core, int x, int y) {
-    core.mouseX = float(x);
-    core.mouseY = float(y);
+    core.MoveMouse(float(x), float(y));
 }
 
 void SetKey(EngineCore& core, int key, bool down) {
