@@ -151,6 +151,19 @@ SDL_Window* CreateWindow(const EngineCore& core) {
     return nullptr;
 }
 
+// Names the displays the environment asked for, or says that it named none.
+std::string NoDisplayReason() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value)
+            named += std::string(named.empty() ? "" : ", ") + variable + "=" + value;
+    }
+    if (named.empty())
+        return "No display found (DISPLAY and WAYLAND_DISPLAY are not set).";
+    return "Can't open the display (" + named + ").";
+}
+
 }  // namespace
 
 bool Initiate(EngineCore& core) {
@@ -163,9 +176,7 @@ bool Initiate(EngineCore& core) {
     }
     if (!OnARealDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        core.error =
-            "No display found (DISPLAY and WAYLAND_DISPLAY are not set). The game needs a "
-            "graphical desktop to run.";
+        core.error = NoDisplayReason() + " The game needs a graphical desktop to run.";
         return false;
     }
     window = CreateWindow(core);
