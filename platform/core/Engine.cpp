@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/core/EngineCore.h"
 #include "platform/core/Log.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/RunSettings.h"
 
@@ -77,10 +78,10 @@ bool LeavesBars(SDL_Renderer* renderer) {
 }
 
 TextureEntry* FindTexture(HTEXTURE handle) {
-    if (!core || handle == 0 || handle > core->textures.size())
+    if (!core)
         return nullptr;
-    TextureEntry& entry = core->textures[handle - 1];
-    return entry.live ? &entry : nullptr;
+    const auto found = core->textures.find(handle);
+    return found != core->textures.end() ? &found->second : nullptr;
 }
 
 // Uploading what the background threads decoded takes at most this long per
@@ -128,11 +129,11 @@ bool EngineCore::RunFrame(int steps) {
 }
 
 void EngineCore::FreeAllTextures() {
-    for (TextureEntry& entry : textures) {
+    for (const auto& [handle, entry] : textures) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
-        entry = TextureEntry{};
     }
+    textures.clear();
     decoding.clear();
     keptTextures.Clear();
 }
@@ -140,12 +141,12 @@ void EngineCore::FreeAllTextures() {
 void EngineCore::UploadDecodedPictures() {
     const auto until = std::chrono::steady_clock::now() + kUploadBudget;
     std::erase_if(decoding, [&](HTEXTURE handle) {
-        TextureEntry& entry = textures[handle - 1];
-        if (!entry.decoding)
+        TextureEntry* entry = FindTexture(handle);
+        if (!entry || !entry->decoding)
             return true;
-        if (std::chrono::steady_clock::now() > until || !entry.decoding->Done())
+        if (std::chrono::steady_clock::now() > until || !entry->decoding->Done())
             return false;
-        Upload(renderer, entry);
+        Upload(renderer, *entry);
         return true;
     });
 }
@@ -155,6 +156,13 @@ const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
     if (entry && entry->decoding)
         Upload(renderer, *entry);
     return entry && entry->texture ? entry : nullptr;
+}
+
+void EngineCore::MoveMouse(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    mouseX = x;
+    mouseY = y;
 }
 
 }  // namespace platform
@@ -348,19 +356,23 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 
 // The file is found and its size read now; its pixels are decoded in the
 // background, unless a texture of the same file freed in this frame step is
-// taken back.
+// taken back. A file that is not a PNG, whose header declares a size the
+// renderer cannot hold, or that is cut short is refused before anything is
+// decoded, as a missing one.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
     if (!c.renderer)
         return 0;
     const std::string path = NativePath(filename);
     const std::optional<platform::FileIdentity> file = platform::FileIdentity::Of(path);
-    if (!file) {
+    int width = 0, height = 0;
+    if (!file || !platform::ReadPngSize(path, width, height) ||
+        !platform::PictureFitsRenderer(width, height, c.renderer) ||
+        !platform::PngEndsWhole(path)) {
         System_Log("Can't load texture: %s", filename);
         return 0;
     }
     platform::TextureEntry entry;
-    entry.live = true;
     entry.file = *file;
     entry.name = filename;
     if (platform::KeptTexture kept = c.keptTextures.Take(*file)) {
@@ -370,32 +382,25 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
         entry.opaque = kept.opaque;
         entry.decoding = std::move(kept.decoding);
         const bool pending = entry.decoding != nullptr;
-        c.textures.push_back(std::move(entry));
+        c.textures.emplace(++c.lastHandle, std::move(entry));
         if (pending)
-            c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-        return static_cast<HTEXTURE>(c.textures.size());
+            c.decoding.push_back(c.lastHandle);
+        return c.lastHandle;
     }
     entry.decoding = std::make_shared<platform::PictureDecode>(path);
     ++c.picturesDecoded;
-    if (platform::ReadPngSize(path, entry.width, entry.height)) {
-        platform::RunInBackground(entry.decoding);
-        c.textures.push_back(std::move(entry));
-        c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-        return static_cast<HTEXTURE>(c.textures.size());
-    }
-    // Not a PNG: decoded here, so that a file that cannot be read gives no handle.
-    platform::Upload(c.renderer, entry);
-    if (!entry.texture)
-        return 0;
-    SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
-    c.textures.push_back(std::move(entry));
-    return static_cast<HTEXTURE>(c.textures.size());
+    entry.width = width;
+    entry.height = height;
+    platform::RunInBackground(entry.decoding);
+    c.textures.emplace(++c.lastHandle, std::move(entry));
+    c.decoding.push_back(c.lastHandle);
+    return c.lastHandle;
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
     platform::TextureEntry* entry = platform::FindTexture(texture);
     if (!entry) {
-        if (texture != 0 && texture <= Core()->textures.size())
+        if (texture != 0 && texture <= Core()->lastHandle)
             ++Core()->staleFrees;
         return;
     }
@@ -404,8 +409,7 @@ void HGE::Texture_Free(HTEXTURE texture) {
                                                         entry->height, entry->opaque,
                                                         std::move(entry->decoding)});
     }
-    entry->live = false;
-    entry->texture = nullptr;
+    Core()->textures.erase(texture);
 }
 
 int HGE::Texture_GetWidth(HTEXTURE texture, bool) {

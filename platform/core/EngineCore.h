@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,6 @@ namespace platform {
 // A loaded picture. Its pixels are decoded in the background and uploaded at
 // the start of a scene once ready, or at once when it is drawn before that.
 struct TextureEntry {
-    bool live = false;               // from Texture_Load to Texture_Free
     SDL_Texture* texture = nullptr;  // null until uploaded, and when the pixels are unreadable
     std::shared_ptr<PictureDecode> decoding;  // until uploaded
     FileIdentity file;
@@ -56,9 +56,13 @@ struct EngineCore {
     float mouseY = 0;
 
     SDL_Renderer* renderer = nullptr;
-    bool rasterise = true;               // the headless backend turns this off between screenshots
-    std::vector<TextureEntry> textures;  // a handle is its index + 1
-    std::vector<HTEXTURE> decoding;      // handles whose pixels are not uploaded yet
+    bool rasterise = true;  // the headless backend turns this off between screenshots
+    // The live textures by handle. Handles count up and are never given
+    // twice, so a stale one finds nothing; a freed texture leaves nothing
+    // behind, however many a long game loads.
+    std::map<HTEXTURE, TextureEntry> textures;
+    HTEXTURE lastHandle = 0;
+    std::vector<HTEXTURE> decoding;  // handles whose pixels are not uploaded yet
     TextureCache keptTextures{kKeptTextureBytes};
     int staleFrees = 0;       // Texture_Free calls on handles already freed
     int picturesDecoded = 0;  // decodes started, for tests of the cache
@@ -73,6 +77,9 @@ struct EngineCore {
     // The entry of a live texture with its pixels uploaded, waiting for them
     // if need be; null for a freed handle or a texture without pixels.
     const TextureEntry* DrawableTexture(HTEXTURE handle);
+    // A position that is not finite is never passed on: the last finite one
+    // stays.
+    void MoveMouse(float x, float y);
 };
 
 // The engine while an interface exists, else null.

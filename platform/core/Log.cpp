@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/RegularFile.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 namespace {

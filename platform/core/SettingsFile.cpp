@@ -1,14 +1,13 @@
 #include "platform/core/SettingsFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/RegularFile.h"
 #include "platform/core/Log.h"
-#include "platform/core/RegularFile.h"
 #include "platform/core/UserFolders.h"
 
 namespace platform {
@@ -19,22 +18,13 @@ constexpr size_t kLargestFile = 64 * 1024;
 
 // Reads the whole file into text; the reason it could not, or empty.
 std::string ReadWhole(const std::filesystem::path& file, std::string& text) {
-    const int fd = OpenRegularFile(file, O_RDONLY);
-    if (fd < 0)
-        return errno == EINVAL ? "not a regular file" : std::strerror(errno);
-    std::string problem;
-    char buffer[4096];
-    for (ssize_t got; problem.empty() && (got = read(fd, buffer, sizeof buffer)) != 0;) {
-        if (got < 0) {
-            problem = std::strerror(errno);
-        } else if (text.size() + size_t(got) > kLargestFile) {
-            problem = "larger than " + std::to_string(kLargestFile / 1024) + " KiB";
-        } else {
-            text.append(buffer, size_t(got));
-        }
-    }
-    close(fd);
-    return problem;
+    if (ReadRegularFile(file, kLargestFile, text))
+        return "";
+    if (errno == EINVAL)
+        return "not a regular file";
+    if (errno == EFBIG)
+        return "larger than " + std::to_string(kLargestFile / 1024) + " KiB";
+    return std::strerror(errno);
 }
 
 void SetAside(const std::filesystem::path& file, const std::string& problem,

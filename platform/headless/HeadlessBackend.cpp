@@ -26,8 +26,7 @@ std::vector<headless::Message> messages;
 
 void ApplyPendingInput(EngineCore& core) {
     core.keys = pendingKeys;
-    core.mouseX = pendingMouseX;
-    core.mouseY = pendingMouseY;
+    core.MoveMouse(pendingMouseX, pendingMouseY);
 }
 
 }  // namespace
@@ -141,10 +140,8 @@ int LiveTextureCount() {
 std::vector<std::string> LiveTextureNames() {
     std::vector<std::string> names;
     if (const platform::EngineCore* core = platform::Core()) {
-        for (const platform::TextureEntry& entry : core->textures) {
-            if (entry.live)
-                names.push_back(entry.name);
-        }
+        for (const auto& [handle, entry] : core->textures)
+            names.push_back(entry.name);
     }
     return names;
 }

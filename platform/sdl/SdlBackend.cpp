@@ -42,8 +42,7 @@ int VirtualButton(Uint8 button) {
 
 // With a logical size SDL hands the pointer over in logical pixels already.
 void MoveMouse(EngineCore& core, int x, int y) {
-    core.mouseX = float(x);
-    core.mouseY = float(y);
+    core.MoveMouse(float(x), float(y));
 }
 
 void SetKeys(EngineCore& core, const std::vector<HeldKeys::Change>& changes) {
@@ -121,6 +120,19 @@ bool OnARealDisplay() {
     return requested && driver == requested;
 }
 
+// Names the displays the environment asked for, or says that it named none.
+std::string NoDisplayReason() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value)
+            named += std::string(named.empty() ? "" : ", ") + variable + "=" + value;
+    }
+    if (named.empty())
+        return "No display found (DISPLAY and WAYLAND_DISPLAY are not set).";
+    return "Can't open the display (" + named + ").";
+}
+
 }  // namespace
 
 bool Initiate(EngineCore& core) {
@@ -133,9 +145,7 @@ bool Initiate(EngineCore& core) {
     }
     if (!OnARealDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        core.error =
-            "No display found (DISPLAY and WAYLAND_DISPLAY are not set). The game needs a "
-            "graphical desktop to run.";
+        core.error = NoDisplayReason() + " The game needs a graphical desktop to run.";
         return false;
     }
     window = OpenGameWindow(core);

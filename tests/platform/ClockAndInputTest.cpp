@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/headless.h"
@@ -61,6 +62,29 @@ TEST(EngineTest, KeysAndMouseComeFromTheController) {
     EXPECT_EQ(x, 512);
     EXPECT_EQ(y, 384);
     headless::SetKey(HGEK_LEFT, false);
+}
+
+TEST(EngineTest, APointerPositionThatIsNotFiniteIsNeverPassedOn) {
+    TestEngine engine;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Step {
+        float x, y;          // given
+        float seenX, seenY;  // read back
+    };
+    const Step steps[] = {
+        {300, 200, 300, 200},     {kNaN, 50, 300, 200},      {50, kNaN, 300, 200},
+        {kInfinity, 1, 300, 200}, {1, -kInfinity, 300, 200}, {-5, 2000, -5, 2000},
+        {kNaN, kNaN, -5, 2000},
+    };
+    for (const Step& step : steps) {
+        headless::SetMouse(step.x, step.y);
+        float x = 0, y = 0;
+        engine->Input_GetMousePos(&x, &y);
+        EXPECT_EQ(x, step.seenX) << step.x << ", " << step.y;
+        EXPECT_EQ(y, step.seenY) << step.x << ", " << step.y;
+    }
+    headless::SetMouse(0, 0);
 }
 
 TEST(KeyTriggerTest, PressAndReleaseAreTrueForOneUpdateEach) {
