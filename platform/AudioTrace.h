@@ -14,7 +14,7 @@ std::vector<PlayRecord> Audio_TakePlayLog();
 
 struct StreamRecord {
     std::string name;  // the file name the stream was opened from
-    double position;   // seconds into the sound
+    float position;    // seconds into the sound
     float volume;
 };
 

@@ -79,7 +79,7 @@ std::vector<StreamRecord> Audio_PlayingStreams() {
     std::vector<StreamRecord> playing;
     for (platform::Stream* stream : platform::openStreams) {
         if (stream->isPlaying())
-            playing.push_back({stream->Name(), stream->Position(), stream->getVolume()});
+            playing.push_back({stream->Name(), float(stream->Position()), stream->getVolume()});
     }
     return playing;
 }
