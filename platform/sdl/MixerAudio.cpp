@@ -164,7 +164,9 @@ int FreeChannel() {
 // feed, where given, runs before the gain and writes the channel's samples.
 int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume,
                  Mix_EffectFunc_t feed = nullptr, void* feedData = nullptr) {
-    const int channel = chunk ? FreeChannel() : -1;
+    if (!chunk)
+        return -1;
+    const int channel = FreeChannel();
     if (channel < 0) {
         LogLine("No mixer channel for a sound: it is not heard");
         return -1;
