@@ -117,6 +117,7 @@ double ClockNow() {
 bool EngineCore::RunFrame(int steps) {
     for (int step = 0; step < steps; ++step) {
         ++frameIndex;
+        keys.NextFrame();
         const bool end = !frameFunc || frameFunc();
         // Pictures freed in the step and not loaded again are not wanted soon.
         keptTextures.Clear();
@@ -291,7 +292,7 @@ std::int64_t HGE::Timer_GetCalendarTime() {
 }
 
 bool HGE::Input_GetKeyState(int key) {
-    return key >= 0 && key < 256 && Core()->keys[static_cast<size_t>(key)];
+    return Core()->keys.Held(key);
 }
 
 void HGE::Input_GetMousePos(float* x, float* y) {

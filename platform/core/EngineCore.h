@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/FileIdentity.h"
+#include "platform/core/KeyLatch.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/TextureCache.h"
 #include "platform/hge.h"
@@ -51,7 +51,7 @@ struct EngineCore {
 
     std::int64_t frameIndex = -1;  // the frame running now; -1 before the first
 
-    std::array<bool, 256> keys{};
+    KeyLatch keys;
     float mouseX = 0;
     float mouseY = 0;
 
@@ -68,8 +68,8 @@ struct EngineCore {
     int picturesDecoded = 0;  // decodes started, for tests of the cache
 
     // One frame: the frame callback once per step (each a fixed step of the
-    // clock), then, unless it ended the loop, the render callback once.
-    // Returns true when the loop is to end.
+    // clock, before which the keys' latches move on), then, unless it ended
+    // the loop, the render callback once. Returns true when the loop is to end.
     bool RunFrame(int steps = 1);
     void FreeAllTextures();
     // Uploads the pictures decoded by now, for a short while at most.

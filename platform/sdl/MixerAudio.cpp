@@ -1,17 +1,18 @@
 // The audio device on SDL_mixer. Each play takes a free mixer channel of its
-// own; the volume is applied by a gain effect on that channel so that values
-// above 1.0 play louder (clipped) instead of being cut to full scale. Sounds
-// are decoded on the platform's background threads from the moment they are
-// opened, and a sound's first play waits for its own decoding only; the
-// decoded samples of a file are shared by every stream and effect open on it.
-// The player's music and effects volumes scale the game's own: streams are
-// music.
+// own, and the mixer grows more channels when all are busy. The volume is
+// applied by a gain effect on that channel (so that values above 1.0 play
+// louder), and the finished mix goes through a soft limiter (MixLevels.h).
+// A stream's channel is fed from the stream's own play head, which stop
+// keeps, so that play carries on where it stopped. Sounds are decoded on the
+// platform's background threads from the moment they are opened, and a
+// sound's first play waits for its own decoding only; the decoded samples of
+// a file are shared by every stream and effect open on it. The player's music
+// and effects volumes scale the game's own: streams are music.
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -23,31 +24,43 @@
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSettings.h"
+#include "platform/sdl/MixLevels.h"
 
 namespace platform {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kMixChannels = 64;
+constexpr int kFirstMixChannels = 64;
+
+// What the game's thread and the mixer's share about one mixer channel. The
+// mixer reaches it only through its effects' user data, so the list of them
+// may grow on the game's thread while the mixer runs.
+struct Voice {
+    std::atomic<const void*> owner{nullptr};  // the sound playing on it, or null
+    std::atomic<float> gain{1.0f};
+};
 
 int mixerUsers = 0;
 bool mixerUnavailable = false;
-std::atomic<const void*> channelOwner[kMixChannels];
-std::atomic<float> channelGain[kMixChannels];
+std::vector<std::unique_ptr<Voice>> voices;  // one per mixer channel
 
-void OnChannelFinished(int channel) {
-    channelOwner[channel] = nullptr;
+void ApplyGain(int, void* stream, int length, void* voice) {
+    ScaleChannel(static_cast<Sint16*>(stream), length / 2, static_cast<Voice*>(voice)->gain);
 }
 
-void ApplyGain(int channel, void* stream, int length, void*) {
-    const float gain = channelGain[channel];
-    if (gain == 1.0f)
-        return;
-    auto* samples = static_cast<Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        samples[i] = Sint16(std::clamp(samples[i] * gain, -32768.0f, 32767.0f));
-    }
+// Called when the channel's sound ends, is halted or its effect removed.
+void FreeVoice(int, void* voice) {
+    static_cast<Voice*>(voice)->owner = nullptr;
+}
+
+void FinishMix(void*, Uint8* stream, int length) {
+    LimitMix(reinterpret_cast<Sint16*>(stream), length / 2);
+}
+
+void AddVoices(int count) {
+    while (int(voices.size()) < count)
+        voices.push_back(std::make_unique<Voice>());
 }
 
 bool AcquireMixer() {
@@ -64,10 +77,9 @@ bool AcquireMixer() {
         mixerUnavailable = true;
         return false;
     }
-    Mix_AllocateChannels(kMixChannels);
-    for (auto& owner : channelOwner)
-        owner = nullptr;
-    Mix_ChannelFinished(OnChannelFinished);
+    voices.clear();
+    AddVoices(Mix_AllocateChannels(kFirstMixChannels));
+    Mix_SetPostMix(FinishMix, nullptr);
     ++mixerUsers;
     return true;
 }
@@ -95,6 +107,9 @@ class MixerSamples : public BackgroundTask {
         Run();
         return chunk;
     }
+    // Once decoded: the stereo frames at the mixer's rate.
+    std::size_t Frames() const { return data.size() / kOutputChannels; }
+    const Sint16* Frame(std::size_t frame) const { return data.data() + frame * kOutputChannels; }
 
   private:
     void Work() override {
@@ -133,58 +148,110 @@ std::shared_ptr<MixerSamples> SamplesOf(const std::string& file) {
     return samples;
 }
 
+// A free channel, grown when every one is busy; -1 only when the mixer
+// cannot grow.
 int FreeChannel() {
-    for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (!channelOwner[channel] && !Mix_Playing(channel))
+    for (int channel = 0; channel < int(voices.size()); ++channel) {
+        if (!voices[size_t(channel)]->owner && !Mix_Playing(channel))
             return channel;
     }
-    return -1;
+    const int first = int(voices.size());
+    AddVoices(Mix_AllocateChannels(2 * first));
+    return int(voices.size()) > first ? first : -1;
 }
 
-// Starts the samples on a free channel owned by owner; -1 when none is free.
-int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume) {
-    const int channel = chunk ? FreeChannel() : -1;
-    if (channel < 0)
+// Starts the chunk on a free channel owned by owner; -1 when it cannot. A
+// feed, where given, runs before the gain and writes the channel's samples.
+int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume,
+                 Mix_EffectFunc_t feed = nullptr, void* feedData = nullptr) {
+    if (!chunk)
         return -1;
-    channelGain[channel] = volume;
-    channelOwner[channel] = owner;
-    Mix_RegisterEffect(channel, ApplyGain, nullptr, nullptr);
+    const int channel = FreeChannel();
+    if (channel < 0) {
+        LogLine("No mixer channel for a sound: it is not heard");
+        return -1;
+    }
+    Voice& voice = *voices[size_t(channel)];
+    voice.gain = volume;
+    voice.owner = owner;
+    if (feed)
+        Mix_RegisterEffect(channel, feed, nullptr, feedData);
+    Mix_RegisterEffect(channel, ApplyGain, FreeVoice, &voice);
     if (Mix_PlayChannel(channel, chunk, repeat ? -1 : 0) < 0) {
-        channelOwner[channel] = nullptr;
+        // A channel that did not start keeps no effect for its next sound.
+        Mix_UnregisterAllEffects(channel);
+        voice.owner = nullptr;
         return -1;
     }
     return channel;
 }
 
 void HaltChannelsOf(const void* owner) {
-    for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (channelOwner[channel] == owner)
+    for (int channel = 0; channel < int(voices.size()); ++channel) {
+        if (voices[size_t(channel)]->owner == owner)
             Mix_HaltChannel(channel);
     }
 }
 
 void SetGainOf(const void* owner, float volume) {
-    for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (channelOwner[channel] == owner)
-            channelGain[channel] = volume;
+    for (const auto& voice : voices) {
+        if (voice->owner == owner)
+            voice->gain = volume;
     }
 }
 
-class MixerStream : public Counted<OutputStream> {
+// Where a stream is in its samples; advanced by the mixer as it mixes them.
+struct PlayHead {
+    const MixerSamples* samples = nullptr;
+    std::atomic<std::size_t> frame{0};  // the next frame to mix
+};
+
+// Writes the stream's samples from its play head, wrapping round its end, in
+// place of what the channel's chunk holds.
+void FeedStream(int, void* stream, int length, void* head) {
+    PlayHead& playHead = *static_cast<PlayHead*>(head);
+    const MixerSamples& samples = *playHead.samples;
+    auto* out = static_cast<Sint16*>(stream);
+    std::size_t frame = playHead.frame;
+    for (int i = 0; i < length / (2 * kOutputChannels); ++i, ++frame) {
+        if (frame >= samples.Frames())
+            frame = 0;
+        for (int c = 0; c < kOutputChannels; ++c)
+            *out++ = samples.Frame(frame)[c];
+    }
+    playHead.frame = frame;
+}
+
+class MixerStream : public Stream {
   public:
     MixerStream(RefPtr<AudioDevice> device, Source& source)
-        : device(std::move(device)), name(source.getName()), samples(SamplesOf(name)) {}
+        : Stream(source.getName()), device(std::move(device)), samples(SamplesOf(Name())) {
+        head.samples = samples.get();
+    }
     ~MixerStream() override { HaltChannelsOf(this); }
 
     void play() override {
         if (isPlaying())
             return;
-        channel = StartChannel(this, samples->Chunk(), repeat, volume * MusicGain());
-        RecordPlay(name);
+        RecordPlay(Name());
+        Mix_Chunk* chunk = samples->Chunk();
+        if (!chunk || samples->Frames() == 0)
+            return;
+        if (head.frame >= samples->Frames())
+            head.frame = 0;
+        // A repeating stream loops its whole chunk and the feed wraps with
+        // it; one that plays once needs a chunk as long as what is left.
+        if (!repeat) {
+            rest = *chunk;
+            rest.abuf += head.frame * kOutputChannels * 2;
+            rest.alen -= Uint32(head.frame * kOutputChannels * 2);
+            chunk = &rest;
+        }
+        channel = StartChannel(this, chunk, repeat, volume * MusicGain(), FeedStream, &head);
     }
     void stop() override { HaltChannelsOf(this); }
     bool isPlaying() override {
-        return channel >= 0 && channelOwner[channel] == this && Mix_Playing(channel);
+        return channel >= 0 && voices[size_t(channel)]->owner == this && Mix_Playing(channel);
     }
     // A change of repeat takes effect at the next play.
     void setRepeat(bool on) override { repeat = on; }
@@ -197,10 +264,13 @@ class MixerStream : public Counted<OutputStream> {
     void setPitchShift(float shift) override { pitch = shift; }
     float getPitchShift() override { return pitch; }
 
+    double Position() override { return double(head.frame) / kRate; }
+
   private:
     RefPtr<AudioDevice> device;
-    std::string name;
     std::shared_ptr<MixerSamples> samples;
+    PlayHead head;
+    Mix_Chunk rest{};  // what is left of a stream played once
     int channel = -1;
     bool repeat = false;
     float volume = 1.0f;

@@ -46,8 +46,13 @@ void MoveMouse(EngineCore& core, int x, int y) {
 }
 
 void SetKeys(EngineCore& core, const std::vector<HeldKeys::Change>& changes) {
-    for (const auto& [key, down] : changes)
-        core.keys[size_t(key)] = down;
+    for (const auto& [key, down] : changes) {
+        if (down) {
+            core.keys.Press(key);
+        } else {
+            core.keys.Release(key);
+        }
+    }
 }
 
 void SetPaused(EngineCore& core, bool on) {
@@ -55,7 +60,7 @@ void SetPaused(EngineCore& core, bool on) {
         return;
     paused = on;
     SetAudioPaused(on);
-    core.keys.fill(false);  // keys released while away would otherwise stick
+    core.keys.ReleaseAll();  // keys released while away would otherwise stick
     held.Clear();
 }
 

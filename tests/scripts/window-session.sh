@@ -1,15 +1,17 @@
 # Sourced by the scripts that play the real game in a window: a private Xvfb,
 # the game started in the background, its window found, and the player's
-# hands (keys and buttons held long enough for a frame to see them).
-# Needs $work, a temporary folder the caller removes.
+# hands (keys pressed and buttons clicked as quickly as a player does).
+# Needs $work, a temporary folder the caller removes. The game's sound goes to
+# SDL's audio driver $game_audio, dummy unless the caller sets it.
 
 xvfb=
 game_pid=
 window=
 
+# The game may be gone already; the display must go whatever happened.
 end_session() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     game_pid=
     xvfb=
 }
@@ -27,7 +29,7 @@ start_display() {
 start_game() {
     local output=$1
     shift
-    SDL_AUDIODRIVER=dummy "$@" >"$output" 2>&1 &
+    SDL_AUDIODRIVER=${game_audio:-dummy} "$@" >"$output" 2>&1 &
     game_pid=$!
     # SDL opens a first window under the title and closes it again while it
     # starts, and xdotool stops on an X error when its window vanishes: take
@@ -46,31 +48,38 @@ start_game() {
     sleep 1
 }
 
-# The game reads keys and buttons as held once a frame: hold each a while.
-hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
-click() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
+# A press and a click with no hold: the game sees one even when it comes and
+# goes between two frames.
+press_key() { xdotool key "$1"; }
+click() { xdotool click 1; }
 
-# point_at LOG X Y moves the pointer to a point of the game's 1024x768
-# screen as the window shows it (scaled to fit, centred), the window being as
-# large as the game's log said when it opened. (Without a window manager a
-# full-screen window keeps the size it was made with on the display while the
-# game takes it for the whole display's.)
-point_at() {
-    local size width height x y
+# window_point LOG X Y prints where a point of the game's 1024x768 screen
+# shows in the window (scaled to fit, centred), the window being as large as
+# the game's log said when it opened. (Without a window manager a full-screen
+# window keeps the size it was made with on the display while the game takes
+# it for the whole display's.)
+window_point() {
+    local size width height
     size=$(sed -n 's/^Screen: .* \([0-9]*x[0-9]*\).*/\1/p' "$1" | head -n 1)
-    [ -n "$size" ] || { echo "no window size in $1"; return 1; }
+    [ -n "$size" ] || { echo "no window size in $1" >&2; return 1; }
     width=${size%x*}
     height=${size#*x}
-    read -r x y < <(awk -v w="$width" -v h="$height" -v x="$2" -v y="$3" 'BEGIN {
+    awk -v w="$width" -v h="$height" -v x="$2" -v y="$3" 'BEGIN {
         s = w / 1024 < h / 768 ? w / 1024 : h / 768
-        printf "%d %d\n", (w - 1024 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }')
+        printf "%d %d\n", (w - 1024 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }'
+}
+
+# point_at LOG X Y moves the pointer to a point of the game's screen.
+point_at() {
+    local x y
+    read -r x y < <(window_point "$@") || return 1
     xdotool mousemove --window "$window" "$x" "$y"
     sleep 0.3
 }
 
 # Escape skips the intro; the skip fades the screen to black from where the
 # intro stands.
-skip_intro() { hold_key Escape; sleep 2; }
+skip_intro() { press_key Escape; sleep 2; }
 # quit_from_menu LOG: a click inside the menu's quit item.
 quit_from_menu() { point_at "$1" 750 400; click; }
 

@@ -68,7 +68,7 @@ TEST(ReplayCliTest, TheBuiltGameStartsWithoutAnyErrorMessage) {
 
 TEST(ReplayCliTest, ABadScriptLineStopsWithStatusTwoNamingTheLine) {
     TempFolder folder;
-    const auto script = folder.Write("bad.txt", "# a comment\n0 tap ESCAPE\n5 press SPACE\n");
+    const auto script = folder.Write("bad.txt", "# a comment\n0 tap ESCAPE\n5 hold SPACE\n");
     const CommandResult result = Replay(folder, "--frames 10 --script " + script.string());
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.errors.find("line 3"), std::string::npos) << result.errors;

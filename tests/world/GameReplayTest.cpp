@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 
 #include "app/Program.h"
 #include "hero/Player.h"
 #include "tests/hero/FixtureMap.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/TestMedia.h"
 #include "world/ScreenState.h"
 
 namespace {
@@ -49,6 +52,36 @@ TEST(GameReplayTest, EscapeReturnsToTheMenuOnItsPressOnlyAndStartResumesPlayAsIt
     for (int frame = 80; frame < 110; ++frame)
         ASSERT_EQ(run.Frame(frame).screen, ScreenState::Playing) << "frame " << frame;
     EXPECT_EQ(run.Frame(110).screen, ScreenState::Menu);
+}
+
+std::optional<double> PositionOf(const FrameRecord& frame, const std::string& sound) {
+    for (const StreamRecord& stream : frame.streams) {
+        if (stream.name == sound)
+            return stream.position;
+    }
+    return std::nullopt;
+}
+
+TEST(GameReplayTest, LeavingPlayAndResumingCarriesTheMusicOnFromWhereItStopped) {
+    PlayFixture data;
+    data.WriteLevel("level01", FixtureMap().Level());
+    std::ofstream(data.path() / "Audio" / "level1_loop.ogg") << WavBytes(10.0);
+    std::ofstream(data.path() / "Audio" / "bakgrundsljud.ogg") << WavBytes(7.0);
+    const PlayScript script = PlayScript().At(300, "tap ESCAPE").ClickStart(450);
+    const PlayRun run = data.Play(script, 460);
+    for (const char* sound : {kLevelMusic, kAmbience}) {
+        SCOPED_TRACE(sound);
+        EXPECT_NEAR(PositionOf(run.Frame(299), sound).value_or(-1), 2.99, 1e-4);
+        EXPECT_FALSE(PositionOf(run.Frame(300), sound)) << "stopped by Escape";
+        EXPECT_FALSE(PositionOf(run.Frame(449), sound));
+        EXPECT_NEAR(PositionOf(run.Frame(450), sound).value_or(-1), 3.0, 1e-4)
+            << "carries on from the frame of the Escape";
+        EXPECT_NEAR(PositionOf(run.Frame(460), sound).value_or(-1), 3.1, 1e-4);
+    }
+    const std::vector<StreamRecord>& resumed = run.Frame(450).streams;
+    ASSERT_EQ(resumed.size(), 2u) << "the menu music stopped";
+    EXPECT_EQ(resumed[0].volume, 0.3f) << resumed[0].name;
+    EXPECT_EQ(resumed[1].volume, 1.0f) << resumed[1].name;
 }
 
 // A level file missing, damaged or not a file at all, met at start-up

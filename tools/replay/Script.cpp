@@ -50,8 +50,8 @@ std::string ParseLine(const std::vector<std::string>& words, Script& script) {
         events.push_back(event);
         return "";
     }
-    if (verb != "down" && verb != "up" && verb != "tap") {
-        return "unknown event '" + verb + "' (down, up, tap or mouse)";
+    if (verb != "down" && verb != "up" && verb != "tap" && verb != "press") {
+        return "unknown event '" + verb + "' (down, up, tap, press or mouse)";
     }
     int key = 0;
     if (words.size() != 3 || !ParseKey(words[2], key)) {
@@ -66,6 +66,8 @@ std::string ParseLine(const std::vector<std::string>& words, Script& script) {
     }
     if (verb == "tap")
         script.eventsByFrame[frame + 1].push_back({InputEvent::KeyUp, key});
+    if (verb == "press")
+        events.push_back({InputEvent::KeyUp, key});
     return "";
 }
 
