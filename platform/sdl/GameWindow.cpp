@@ -14,18 +14,32 @@ bool IsFullScreen(SDL_Window* window) {
     return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
 }
 
+// Where a window goes when the game leaves full screen.
+SDL_Rect windowedPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768};
+
 // The desktop the window opens on: the one holding the remembered place, else
 // the first.
-SDL_Rect UsableArea(const WindowPlace& place) {
-    int display = 0;
-    if (place.x && place.y) {
-        const SDL_Point corner{*place.x, *place.y};
-        display = std::max(SDL_GetPointDisplayIndex(&corner), 0);
-    }
+int DisplayOf(const WindowPlace& place) {
+    if (!place.x || !place.y)
+        return 0;
+    const SDL_Point corner{*place.x, *place.y};
+    return std::max(SDL_GetPointDisplayIndex(&corner), 0);
+}
+
+SDL_Rect UsableArea(int display) {
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
         SDL_GetDisplayBounds(display, &usable);
     return usable;
+}
+
+// A full-screen window covers the whole desktop from the start: without a
+// window manager to enlarge it, a smaller window would show only part of the
+// screen the game draws for the whole desktop.
+SDL_Rect WholeDisplay(int display) {
+    SDL_Rect bounds{0, 0, 1024, 768};
+    SDL_GetDisplayBounds(display, &bounds);
+    return bounds;
 }
 
 void LogWindow(SDL_Window* window) {
@@ -43,10 +57,10 @@ void LogWindow(SDL_Window* window) {
 SDL_Window* OpenGameWindow(const EngineCore& core) {
     const Settings& settings = CurrentRun().settings;
     const bool fullscreen = settings.fullscreen.value_or(!core.windowed);
-    const SDL_Rect place = FitWindow(settings.window, UsableArea(settings.window), core.screenWidth,
-                                     core.screenHeight);
-    // Full screen, the window keeps this size and place for a switch to a
-    // window.
+    const int display = DisplayOf(settings.window);
+    windowedPlace =
+        FitWindow(settings.window, UsableArea(display), core.screenWidth, core.screenHeight);
+    const SDL_Rect place = fullscreen ? WholeDisplay(display) : windowedPlace;
     const Uint32 mode =
         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | Uint32(SDL_WINDOW_RESIZABLE);
     // Asking for OpenGL at once spares SDL making the window anew for its
@@ -63,8 +77,19 @@ SDL_Window* OpenGameWindow(const EngineCore& core) {
 
 void SwitchFullScreen(SDL_Window* window) {
     const bool full = IsFullScreen(window);
-    RememberWindowPlace(window);
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, windowedPlace.w, windowedPlace.h);
+        SDL_SetWindowPosition(window, windowedPlace.x, windowedPlace.y);
+    } else {
+        RememberWindowPlace(window);
+        SDL_GetWindowPosition(window, &windowedPlace.x, &windowedPlace.y);
+        SDL_GetWindowSize(window, &windowedPlace.w, &windowedPlace.h);
+        const SDL_Rect whole = WholeDisplay(std::max(SDL_GetWindowDisplayIndex(window), 0));
+        SDL_SetWindowPosition(window, whole.x, whole.y);
+        SDL_SetWindowSize(window, whole.w, whole.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     CurrentRun().choices.fullscreen = !full;
 }
 

@@ -48,8 +48,11 @@ touch "$work/before"
 start_display 1366x768
 cd /
 
-# A first start: full screen, switched to a window, closed.
+# A first start: full screen, switched to a window, closed. The full-screen
+# window covers the whole display even with no window manager to enlarge it.
 start_game "$work/first.txt" "$game"
+read -r width height < <(window_size)
+[ "${width}x$height" = 1366x768 ] || fail "a full-screen window of ${width}x$height"
 skip_intro
 xdotool key alt+Return
 sleep 0.5
@@ -65,8 +68,7 @@ grep -qx "fullscreen = no" "$settings" || fail "the window was not remembered: $
 # and quits from it.
 start_game "$work/second.txt" "$game"
 grep -q "^Screen: a window of" "$log" || fail "the second start was not in a window: $(cat "$log")"
-read -r width height < <(xdotool getwindowgeometry "$window" |
-    sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
+read -r width height < <(window_size)
 [ "$width" -lt 1366 ] && [ "$height" -lt 768 ] || fail "a window of ${width}x$height"
 skip_intro
 quit_from_menu "$log"

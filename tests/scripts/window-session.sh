@@ -55,9 +55,7 @@ click() { xdotool click 1; }
 
 # window_point LOG X Y prints where a point of the game's 1024x768 screen
 # shows in the window (scaled to fit, centred), the window being as large as
-# the game's log said when it opened. (Without a window manager a full-screen
-# window keeps the size it was made with on the display while the game takes
-# it for the whole display's.)
+# the game's log said when it opened.
 window_point() {
     local size width height
     size=$(sed -n 's/^Screen: .* \([0-9]*x[0-9]*\).*/\1/p' "$1" | head -n 1)
@@ -67,6 +65,11 @@ window_point() {
     awk -v w="$width" -v h="$height" -v x="$2" -v y="$3" 'BEGIN {
         s = w / 1024 < h / 768 ? w / 1024 : h / 768
         printf "%d %d\n", (w - 1024 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }'
+}
+
+# window_size prints the game window's width and height on the display.
+window_size() {
+    xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p'
 }
 
 # point_at LOG X Y moves the pointer to a point of the game's screen.
