@@ -1,12 +1,12 @@
 #include "monsters/H2oMonster.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "monsters/BounceMonster.h"
 #include "monsters/TerrenceMonster.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
 
 namespace {
@@ -123,19 +123,22 @@ void H2oMonster::Land(int solidRow) {
     // soaks with its falling box and splashes afterwards.
     if (state == Dropping)
         state = Splash;
-    if (!SoakMonstersBelow())
+    if (!SoakMonstersBelow(solidRow))
         sounds->waterDeathEffect->play();
     state = Splash;
 }
 
-bool H2oMonster::SoakMonstersBelow() {
+// A fire monster goes out when it stands on the row landed on, whatever its
+// state: the box of a fire that still stands ends above its feet, so its
+// bottom edge would name the row above its floor.
+bool H2oMonster::SoakMonstersBelow(int landedRow) {
     bool fireOut = false;
     std::vector<Monster*>& monsters = level->monsters;
     for (size_t itMonster = 0; itMonster < monsters.size(); ++itMonster) {
         Monster& other = *monsters[itMonster];
         const bool beneath = other.Left() < Right() && other.Right() > Left();
         if (other.typeCode == MonsterCode::Fire && beneath &&
-            other.Bottom() / 32 == (Bottom() + 47) / 32) {
+            static_cast<const TerrenceMonster&>(other).FloorRow() == landedRow) {
             fireOut = true;
             sounds->fireOutEffect->play();
             other.state = TerrenceMonster::GoingOut;

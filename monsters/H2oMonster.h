@@ -27,8 +27,8 @@ class H2oMonster : public Monster {
     // false once the monster has fallen below the grid.
     bool Fall();
     void Land(int solidRow);
-    // Puts out the fires and transforms the poison slimes it lands on; true
-    // when a fire went out.
-    bool SoakMonstersBelow();
+    // Puts out the fires and transforms the poison slimes it lands on, having
+    // come to rest on the given row of solid cells; true when a fire went out.
+    bool SoakMonstersBelow(int landedRow);
     void TransformIntoBounce(std::size_t index);
 };

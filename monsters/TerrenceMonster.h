@@ -25,6 +25,9 @@ class TerrenceMonster : public Monster {
     void Strike() override;
     bool Update() override;
     const char* KindName() const override { return "TerrenceMonster"; }
+    // The row of solid cells it stands on, in every state: its feet rest on
+    // that row's top edge, where its pictures end.
+    int FloorRow() const { return int(y) / 32; }
 
   private:
     bool HeroInSight() const;

@@ -11,3 +11,12 @@ struct PlayRecord {
 
 // Every play call since the previous call, in order.
 std::vector<PlayRecord> Audio_TakePlayLog();
+
+struct StreamRecord {
+    std::string name;  // the file name the stream was opened from
+    float position;    // seconds into the sound
+    float volume;
+};
+
+// Every stream playing now, in the order they were opened.
+std::vector<StreamRecord> Audio_PlayingStreams();

@@ -67,13 +67,16 @@ class SampleSource : public RefCounted {
 
 class OutputStream : public RefCounted {
   public:
-    // Starts from the beginning, unless it is already playing.
+    // Carries on from where stop left it, unless it is already playing; a
+    // stream that has played to its end starts again from the beginning.
     virtual void play() = 0;
+    // Halts the stream and keeps its position.
     virtual void stop() = 0;
     virtual bool isPlaying() = 0;
     virtual void setRepeat(bool repeat) = 0;
     virtual bool getRepeat() = 0;
-    // Volumes above 1.0 play louder, up to clipping.
+    // Volumes above 1.0 play louder; the mix bends its loudest peaks below
+    // full scale rather than clipping them.
     virtual void setVolume(float volume) = 0;
     virtual float getVolume() = 0;
     virtual void setPitchShift(float shift) = 0;

@@ -20,6 +20,9 @@ void SetFrameHooks(FrameHooks hooks);
 // a negative limit runs until the frame callback ends the loop.
 void SetFrameLimit(int frames);
 
+// A key or button going down or coming up, reaching the engine as a window's
+// event would: one pressed and let go between two frames reads as held for
+// the next frame.
 void SetKey(int key, bool down);
 void SetMouse(float x, float y);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,19 +21,27 @@ struct CollisionCell {
 
 class Level {
   public:
-    // The largest width or height a level file may give, in tiles.
+    // Limits no real map comes near (they are 128 x 48 tiles in 70 kB), so
+    // that a damaged or hostile file is refused before it takes much memory:
+    // the largest width or height a level file may give, in tiles, the most
+    // cells of all, and the largest file read.
     static constexpr int kMaxMapTiles = 4096;
+    static constexpr int kMaxMapCells = 1 << 20;
+    static constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
 
     Level() = default;
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
     // Reads "Levels\" + name + ".tuvilvl" and places the monsters (only when
-    // the hero is set). False when the file cannot be opened, which leaves the
+    // the hero is set). False when the file cannot be read (missing, not a
+    // regular file, a read error, larger than kMaxFileBytes), which leaves the
     // level untouched, or when it is malformed (it ends before its "?", a
     // record names a cell outside the map or a tile number above the image
-    // count, an image has no frames or an empty frame, or the size is negative
-    // or above kMaxMapTiles), which leaves the grids and images empty.
+    // count, an image has no frames or an empty frame, the size is negative,
+    // above kMaxMapTiles or kMaxMapCells, or a number, a name or the image
+    // list is longer than the reader takes), which leaves the grids and
+    // images empty.
     bool Load(std::string name);
     // Tile animations, then every monster in list order.
     void Update();

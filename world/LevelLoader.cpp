@@ -1,6 +1,7 @@
-#include <fstream>
+#include <sstream>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/hgeanim.h"
 #include "world/Level.h"
 #include "world/LevelReader.h"
@@ -13,9 +14,12 @@ constexpr int kTileFps = 10;
 
 bool Level::Load(std::string name) {
     const std::string Filename = "Levels\\" + name + ".tuvilvl";
-    std::ifstream LoadStream(NativePath(Filename), std::ios::binary);
-    if (!LoadStream)
+    // Read whole first: a file that cannot be read to its end, or is too large,
+    // counts as one that cannot be opened.
+    std::string text;
+    if (!ReadRegularFile(NativePath(Filename), kMaxFileBytes, text))
         return false;
+    std::istringstream LoadStream(std::move(text));
 
     // What a previous load left; its monsters stay listed.
     FreeImages();
@@ -23,7 +27,6 @@ bool Level::Load(std::string name) {
     std::vector<ImageRecord> records;
     if (!LevelReader(LoadStream, *this).Read(records))
         return false;
-    LoadStream.close();
 
     std::vector<AnimationSheet> vTexture;
     for (const ImageRecord& record : records) {

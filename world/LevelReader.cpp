@@ -39,6 +39,8 @@ bool LevelReader::ReadSize() {
         return false;
     }
     const size_t cells = size_t(width) * size_t(height);
+    if (cells > size_t(Level::kMaxMapCells))
+        return false;
     level.width = width;
     level.height = height;
     for (std::vector<int>& layer : level.layers)
@@ -107,7 +109,8 @@ bool LevelReader::ReadImageRecords(std::vector<ImageRecord>& images) {
         if (next == '?')
             return true;
         if (next == '\n') {
-            if (record.frameCount < 1 || record.frameWidth < 1 || record.frameHeight < 1) {
+            if (record.frameCount < 1 || record.frameWidth < 1 || record.frameHeight < 1 ||
+                images.size() == kMaxImages) {
                 return false;
             }
             images.push_back(std::move(record));
@@ -170,7 +173,7 @@ int LevelReader::ReadRaw() {
 bool LevelReader::ReadNumber(int delimiter, int& value) {
     vStored_Ints.clear();
     for (int next = Get(); next != delimiter; next = Get()) {
-        if (next == kEnd)
+        if (next == kEnd || vStored_Ints.size() == kMaxNumberLength)
             return false;
         vStored_Ints.push_back(static_cast<signed char>(next));
     }
@@ -188,7 +191,7 @@ bool LevelReader::ReadNumber(int delimiter, int& value) {
 
 bool LevelReader::ReadName(std::string& Loaded_Filename) {
     for (int next = Get(); next != '#'; next = Get()) {
-        if (next == kEnd)
+        if (next == kEnd || Loaded_Filename.size() == kMaxNameLength)
             return false;
         Loaded_Filename += char(next);
     }

@@ -22,8 +22,8 @@ class LevelReader {
     LevelReader(std::istream& LoadStream, Level& level);
 
     // Fills width, height, the four layers and the collision grid. False when
-    // the content cannot be placed; the grids are then freed. Nothing after
-    // the final "?" is read.
+    // the content cannot be placed or passes one of the limits below; the
+    // grids are then freed. Nothing after the final "?" is read.
     bool Read(std::vector<ImageRecord>& images);
 
   private:
@@ -46,6 +46,13 @@ class LevelReader {
 
     static constexpr int kEnd = -1;
     static constexpr int kCollisionSection = 4;
+    // Limits no real map comes near (numbers of a few digits, names of a few
+    // dozen characters, some 70 images), so that a damaged or hostile file is
+    // refused before it costs much time or memory: characters of one number,
+    // of one image name, and image records (each loads a picture).
+    static constexpr size_t kMaxNumberLength = 32;
+    static constexpr size_t kMaxNameLength = 4096;
+    static constexpr size_t kMaxImages = 4096;
 
     std::streambuf* source;
     Level& level;

@@ -1,6 +1,7 @@
 #include "platform/core/AudioCore.h"
 
 #include <deque>
+#include <vector>
 
 #include "platform/AudioTrace.h"
 #include "platform/core/EngineCore.h"
@@ -10,7 +11,16 @@ namespace {
 // Nobody drains the log in a normal game; keep only the latest plays.
 constexpr size_t kPlayLogLimit = 4096;
 std::deque<PlayRecord> playLog;
+std::vector<Stream*> openStreams;
 }  // namespace
+
+Stream::Stream(std::string name) : name(std::move(name)) {
+    openStreams.push_back(this);
+}
+
+Stream::~Stream() {
+    std::erase(openStreams, this);
+}
 
 void RecordPlay(const std::string& name) {
     if (playLog.size() == kPlayLogLimit)
@@ -63,6 +73,15 @@ std::vector<PlayRecord> Audio_TakePlayLog() {
     std::vector<PlayRecord> plays(platform::playLog.begin(), platform::playLog.end());
     platform::playLog.clear();
     return plays;
+}
+
+std::vector<StreamRecord> Audio_PlayingStreams() {
+    std::vector<StreamRecord> playing;
+    for (platform::Stream* stream : platform::openStreams) {
+        if (stream->isPlaying())
+            playing.push_back({stream->Name(), float(stream->Position()), stream->getVolume()});
+    }
+    return playing;
 }
 
 SampleSource* AdrOpenSampleSource(const char* filename, FileFormat) {

@@ -36,6 +36,25 @@ class Source : public Counted<SampleSource> {
     double length;
 };
 
+// A music stream of either backend. Each one is listed while it exists, so
+// that a trace can tell what is heard. stop keeps the position and play
+// carries on from there, except that a stream played to its end (without
+// repeat) starts again from its beginning.
+class Stream : public Counted<OutputStream> {
+  public:
+    explicit Stream(std::string name);
+    ~Stream() override;
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    const std::string& Name() const { return name; }
+    // Seconds into the sound: where it plays now, or where play carries on.
+    virtual double Position() = 0;
+
+  private:
+    std::string name;
+};
+
 class Device : public Counted<AudioDevice> {
   public:
     virtual OutputStream* OpenStream(Source& source) = 0;

@@ -10,7 +10,9 @@
 #include "platform/Paths.h"
 #include "platform/core/EngineCore.h"
 #include "platform/core/Log.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/RunSettings.h"
 
 namespace platform {
 namespace {
@@ -106,10 +108,10 @@ bool LeavesBars(SDL_Renderer* renderer) {
 }
 
 TextureEntry* FindTexture(HTEXTURE handle) {
-    if (!core || handle == 0 || handle > core->textures.size())
+    if (!core)
         return nullptr;
-    TextureEntry& entry = core->textures[handle - 1];
-    return entry.live ? &entry : nullptr;
+    const auto found = core->textures.find(handle);
+    return found != core->textures.end() ? &found->second : nullptr;
 }
 
 // Uploading what the background threads decoded takes at most this long per
@@ -145,6 +147,7 @@ double ClockNow() {
 bool EngineCore::RunFrame(int steps) {
     for (int step = 0; step < steps; ++step) {
         ++frameIndex;
+        keys.NextFrame();
         const bool end = !frameFunc || frameFunc();
         // Pictures freed in the step and not loaded again are not wanted soon.
         keptTextures.Clear();
@@ -157,11 +160,11 @@ bool EngineCore::RunFrame(int steps) {
 }
 
 void EngineCore::FreeAllTextures() {
-    for (TextureEntry& entry : textures) {
+    for (const auto& [handle, entry] : textures) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
-        entry = TextureEntry{};
     }
+    textures.clear();
     decoding.clear();
     undecoded.clear();
     aheadBytes = 0;
@@ -170,7 +173,7 @@ void EngineCore::FreeAllTextures() {
 
 void EngineCore::DecodeAhead() {
     while (!undecoded.empty()) {
-        TextureEntry& entry = textures[undecoded.front() - 1];
+        TextureEntry& entry = textures.at(undecoded.front());
         if (aheadBytes > 0 && aheadBytes + entry.Bytes() > decodeAheadBound)
             return;
         undecoded.pop_front();
@@ -185,12 +188,12 @@ void EngineCore::DecodeAhead() {
 void EngineCore::UploadDecodedPictures() {
     const auto until = std::chrono::steady_clock::now() + kUploadBudget;
     std::erase_if(decoding, [&](HTEXTURE handle) {
-        TextureEntry& entry = textures[handle - 1];
-        if (!entry.decoding)
+        TextureEntry* entry = FindTexture(handle);
+        if (!entry || !entry->decoding)
             return true;
-        if (std::chrono::steady_clock::now() > until || !entry.decoding->Done())
+        if (std::chrono::steady_clock::now() > until || !entry->decoding->Done())
             return false;
-        Upload(renderer, entry);
+        Upload(renderer, *entry);
         return true;
     });
 }
@@ -213,6 +216,13 @@ const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
     if (entry->decoding)
         Upload(renderer, *entry);
     return entry->texture ? entry : nullptr;
+}
+
+void EngineCore::MoveMouse(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    mouseX = x;
+    mouseY = y;
 }
 
 }  // namespace platform
@@ -278,7 +288,7 @@ void HGE::System_SetState(hgeStringState state, const char* value) {
 bool HGE::System_Initiate() {
     platform::EngineCore& c = *Core();
     if (!c.logFile.empty())
-        platform::OpenLogFile(c.logFile);
+        platform::OpenLogFile(platform::LogPath(c.logFile));
     platform::LogLine("Engine starting: " + c.title);
     c.error.clear();
     c.initiated = platform::backend::Initiate(c);
@@ -346,7 +356,7 @@ std::int64_t HGE::Timer_GetCalendarTime() {
 }
 
 bool HGE::Input_GetKeyState(int key) {
-    return key >= 0 && key < 256 && Core()->keys[static_cast<size_t>(key)];
+    return Core()->keys.Held(key);
 }
 
 void HGE::Input_GetMousePos(float* x, float* y) {
@@ -415,19 +425,23 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 
 // The file is found and its size read now; its pixels are decoded in the
 // background once there is room ahead, unless a texture of the same file freed
-// in this frame step is taken back.
+// in this frame step is taken back. A file that is not a PNG, whose header
+// declares a size the renderer cannot hold, or that is cut short is refused
+// before anything is decoded, as a missing one.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
     if (!c.renderer)
         return 0;
     const std::string path = NativePath(filename);
     const std::optional<platform::FileIdentity> file = platform::FileIdentity::Of(path);
-    if (!file) {
+    int width = 0, height = 0;
+    if (!file || !platform::ReadPngSize(path, width, height) ||
+        !platform::PictureFitsRenderer(width, height, c.renderer) ||
+        !platform::PngEndsWhole(path)) {
         System_Log("Can't load texture: %s", filename);
         return 0;
     }
     platform::TextureEntry entry;
-    entry.live = true;
     entry.file = *file;
     entry.name = filename;
     if (platform::KeptTexture kept = c.keptTextures.Take(*file)) {
@@ -440,36 +454,27 @@ HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
         if (entry.ahead)
             c.aheadBytes += entry.Bytes();
         const bool pending = entry.decoding != nullptr;
-        c.textures.push_back(std::move(entry));
+        c.textures.emplace(++c.lastHandle, std::move(entry));
         if (pending)
-            c.decoding.push_back(static_cast<HTEXTURE>(c.textures.size()));
-        return static_cast<HTEXTURE>(c.textures.size());
+            c.decoding.push_back(c.lastHandle);
+        return c.lastHandle;
     }
     entry.decoding = std::make_shared<platform::PictureDecode>(path);
-    if (platform::ReadPngSize(path, entry.width, entry.height)) {
-        entry.waiting = true;
-        c.textures.push_back(std::move(entry));
-        const auto handle = static_cast<HTEXTURE>(c.textures.size());
-        c.decoding.push_back(handle);
-        c.undecoded.push_back(handle);
-        c.DecodeAhead();
-        return handle;
-    }
-    // Not a PNG: decoded here, so that a file that cannot be read gives no handle.
-    ++c.picturesDecoded;
-    platform::Upload(c.renderer, entry);
-    if (!entry.texture)
-        return 0;
-    SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
-    c.textures.push_back(std::move(entry));
-    return static_cast<HTEXTURE>(c.textures.size());
+    entry.width = width;
+    entry.height = height;
+    entry.waiting = true;
+    c.textures.emplace(++c.lastHandle, std::move(entry));
+    c.decoding.push_back(c.lastHandle);
+    c.undecoded.push_back(c.lastHandle);
+    c.DecodeAhead();
+    return c.lastHandle;
 }
 
 void HGE::Texture_Free(HTEXTURE texture) {
     platform::EngineCore& c = *Core();
     platform::TextureEntry* entry = platform::FindTexture(texture);
     if (!entry) {
-        if (texture != 0 && texture <= c.textures.size())
+        if (texture != 0 && texture <= c.lastHandle)
             ++c.staleFrees;
         return;
     }
@@ -485,7 +490,7 @@ void HGE::Texture_Free(HTEXTURE texture) {
                                                   entry->height, entry->opaque,
                                                   std::move(entry->decoding), entry->ahead});
     }
-    *entry = platform::TextureEntry{};
+    c.textures.erase(texture);
     c.DecodeAhead();
 }
 

@@ -4,14 +4,15 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/FileIdentity.h"
+#include "platform/core/KeyLatch.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/TextureCache.h"
 #include "platform/hge.h"
@@ -22,7 +23,6 @@ namespace platform {
 // room ahead of the pictures drawn so far, and uploaded at the start of a
 // scene once ready; a picture drawn before that is decoded and uploaded at once.
 struct TextureEntry {
-    bool live = false;               // from Texture_Load to Texture_Free
     SDL_Texture* texture = nullptr;  // null until uploaded, and when the pixels are unreadable
     std::shared_ptr<PictureDecode> decoding;  // until uploaded
     bool waiting = false;                     // its decoding not started yet
@@ -62,15 +62,19 @@ struct EngineCore {
 
     std::int64_t frameIndex = -1;  // the frame running now; -1 before the first
 
-    std::array<bool, 256> keys{};
+    KeyLatch keys;
     float mouseX = 0;
     float mouseY = 0;
 
     SDL_Renderer* renderer = nullptr;
     bool rasterise = true;  // the headless backend turns this off between screenshots
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;  // how pictures drawn scaled are sampled
-    std::vector<TextureEntry> textures;           // a handle is its index + 1
-    std::vector<HTEXTURE> decoding;               // handles whose pixels are not uploaded yet
+    // The live textures by handle. Handles count up and are never given
+    // twice, so a stale one finds nothing; a freed texture leaves nothing
+    // behind, however many a long game loads.
+    std::map<HTEXTURE, TextureEntry> textures;
+    HTEXTURE lastHandle = 0;
+    std::vector<HTEXTURE> decoding;  // handles whose pixels are not uploaded yet
     std::deque<HTEXTURE> undecoded;  // handles whose decoding waits for room, oldest first
     std::size_t aheadBytes = 0;      // of the pictures decoded ahead of their first draw
     std::size_t decodeAheadBound = kDecodeAheadBytes;
@@ -79,8 +83,8 @@ struct EngineCore {
     int picturesDecoded = 0;  // decodes started, for tests of the cache
 
     // One frame: the frame callback once per step (each a fixed step of the
-    // clock), then, unless it ended the loop, the render callback once.
-    // Returns true when the loop is to end.
+    // clock, before which the keys' latches move on), then, unless it ended
+    // the loop, the render callback once. Returns true when the loop is to end.
     bool RunFrame(int steps = 1);
     void FreeAllTextures();
     // Starts decoding the waiting pictures, oldest first, while they fit ahead.
@@ -90,6 +94,9 @@ struct EngineCore {
     // The entry of a live texture with its pixels uploaded, waiting for them
     // if need be; null for a freed handle or a texture without pixels.
     const TextureEntry* DrawableTexture(HTEXTURE handle);
+    // A position that is not finite is never passed on: the last finite one
+    // stays.
+    void MoveMouse(float x, float y);
 };
 
 // The engine while an interface exists, else null.

@@ -1,27 +1,69 @@
 #include "platform/core/Log.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace platform {
 namespace {
-std::ofstream logFile;
+std::FILE* logFile = nullptr;
 bool named = false;
 std::vector<std::string> pending;  // lines written before the file was named
+
+const char* WhyNotOpened(int error) {
+    if (error == ELOOP)
+        return "a symbolic link stands in its place";
+    if (error == EINVAL || error == ENXIO)
+        return "something other than a regular file stands in its place";
+    return std::strerror(error);
+}
+
+std::FILE* OpenFresh(const std::string& path) {
+    if (path.empty()) {
+        std::fputs("No folder for the log (no home folder): the game goes on without it\n", stderr);
+        return nullptr;
+    }
+    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    std::FILE* file = fd >= 0 && ftruncate(fd, 0) == 0 ? fdopen(fd, "w") : nullptr;
+    if (!file) {
+        const int error = errno;
+        if (fd >= 0)
+            close(fd);
+        std::fprintf(stderr, "Can't write the log %s (%s): the game goes on without it\n",
+                     path.c_str(), WhyNotOpened(error));
+    }
+    return file;
+}
+
+void Write(const std::string& line) {
+    if (!logFile)
+        return;
+    std::fputs(line.c_str(), logFile);
+    std::fputc('\n', logFile);
+}
 }  // namespace
 
 void OpenLogFile(const std::string& path) {
-    logFile.close();
-    logFile.open(path, std::ios::out | std::ios::trunc);
+    CloseLogFile();
+    logFile = OpenFresh(path);
     named = true;
     for (const std::string& line : pending)
-        logFile << line << '\n';
+        Write(line);
     pending.clear();
-    logFile.flush();
+    if (logFile)
+        std::fflush(logFile);
 }
 
 void CloseLogFile() {
-    logFile.close();
+    if (logFile)
+        std::fclose(logFile);
+    logFile = nullptr;
     named = false;
 }
 
@@ -30,7 +72,8 @@ void LogLine(const std::string& line) {
         pending.push_back(line);
         return;
     }
-    logFile << line << '\n';
-    logFile.flush();
+    Write(line);
+    if (logFile)
+        std::fflush(logFile);
 }
 }  // namespace platform

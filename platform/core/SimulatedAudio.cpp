@@ -1,5 +1,6 @@
 // Audio without an output: each stream knows from the engine clock whether it
 // is still playing, so the game behaves as it would with sound.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/AudioCore.h"
@@ -8,19 +9,25 @@
 namespace platform {
 namespace {
 
-class SimulatedStream : public Counted<OutputStream> {
+class SimulatedStream : public Stream {
   public:
     SimulatedStream(RefPtr<AudioDevice> device, Source& source)
-        : device(std::move(device)), name(source.getName()), length(source.getLength()) {}
+        : Stream(source.getName()), device(std::move(device)), length(source.getLength()) {}
 
     void play() override {
         if (isPlaying())
             return;
-        started = ClockNow();
+        double from = Position();
+        if (from >= length)
+            from = 0;
+        started = ClockNow() - from;
         playing = true;
-        RecordPlay(name);
+        RecordPlay(Name());
     }
-    void stop() override { playing = false; }
+    void stop() override {
+        stoppedAt = Position();
+        playing = false;
+    }
     bool isPlaying() override { return playing && (repeat || ClockNow() < started + length); }
     void setRepeat(bool on) override {
         // Switching repeat off lets the pass in progress play to its end.
@@ -35,11 +42,20 @@ class SimulatedStream : public Counted<OutputStream> {
     void setPitchShift(float shift) override { pitch = shift; }
     float getPitchShift() override { return pitch; }
 
+    double Position() override {
+        if (!playing)
+            return stoppedAt;
+        const double elapsed = ClockNow() - started;
+        if (repeat && length > 0)
+            return std::fmod(elapsed, length);
+        return std::min(elapsed, length);
+    }
+
   private:
     RefPtr<AudioDevice> device;
-    std::string name;
     double length;
     double started = 0;
+    double stoppedAt = 0;
     bool playing = false;
     bool repeat = false;
     float volume = 1.0f;

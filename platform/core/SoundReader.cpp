@@ -99,6 +99,12 @@ int SoundReader::Read(std::int16_t* samples, int count) {
     return bytes < 0 ? -1 : int(bytes / 2);
 }
 
+std::int64_t SoundReader::Frames() const {
+    if (ogg)
+        return std::max<std::int64_t>(ov_pcm_total(&ogg->file, -1), 0);
+    return channels > 0 ? std::int64_t(wav.samples.size()) / channels : 0;
+}
+
 bool SoundReader::Rewind() {
     wavPosition = 0;
     return !ogg || ov_pcm_seek(&ogg->file, 0) == 0;

@@ -28,6 +28,8 @@ class SoundReader {
     bool Rewind();
     int Rate() const { return rate; }
     int Channels() const { return channels; }
+    // The length in frames (samples per channel).
+    std::int64_t Frames() const;
 
   private:
     struct Ogg;

@@ -1,6 +1,7 @@
 #include "platform/core/SoundStream.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -12,21 +13,26 @@ SoundStream::~SoundStream() {
         SDL_FreeAudioStream(converter);
 }
 
-bool SoundStream::Start(bool repeat) {
-    if (!opened) {
-        if (!reader.Open(path))
-            return false;
-        converter = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(reader.Channels()), reader.Rate(),
-                                       AUDIO_S16SYS, Uint8(outputChannels), outputRate);
-        if (!converter)
-            return false;
-        opened = true;
-    } else if (!reader.Rewind()) {
+bool SoundStream::Open() {
+    if (!reader.Open(path) || reader.Frames() == 0)
         return false;
+    converter = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(reader.Channels()), reader.Rate(),
+                                   AUDIO_S16SYS, Uint8(outputChannels), outputRate);
+    length = double(reader.Frames()) / reader.Rate();
+    return converter != nullptr;
+}
+
+bool SoundStream::Play(bool repeat) {
+    if (!converter && !Open())
+        return false;
+    if (ended) {
+        if (!reader.Rewind())
+            return false;
+        SDL_AudioStreamClear(converter);
+        framesRead = 0;
+        ended = false;
     }
-    SDL_AudioStreamClear(converter);
     repeating = repeat;
-    ended = false;
     return true;
 }
 
@@ -39,7 +45,13 @@ bool SoundStream::Read(std::int16_t* samples, int count) {
             ended = true;
     }
     std::fill(samples + filled, samples + count, std::int16_t(0));
+    framesRead += std::uint64_t(filled / outputChannels);
     return !ended;
+}
+
+double SoundStream::Position() const {
+    const double seconds = double(framesRead) / outputRate;
+    return repeating && length > 0 ? std::fmod(seconds, length) : std::min(seconds, length);
 }
 
 bool SoundStream::Convert() {

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/core/EngineCore.h"
@@ -20,14 +21,27 @@ SDL_Surface* screen = nullptr;
 headless::FrameHooks hooks;
 int frameLimit = -1;
 bool rendering = false;
-float pendingMouseX = 0, pendingMouseY = 0;
-std::array<bool, 256> pendingKeys{};
+// The controller's hands: kept while no engine runs, so that an engine
+// started later gets the keys already held.
+float handMouseX = 0, handMouseY = 0;
+std::array<bool, platform::KeyLatch::kKeyCount> handKeys{};
 std::vector<headless::Message> messages;
 
-void ApplyPendingInput(EngineCore& core) {
-    core.keys = pendingKeys;
-    core.mouseX = pendingMouseX;
-    core.mouseY = pendingMouseY;
+// The controller's input reaches the engine as the window's events would.
+void Deliver(EngineCore& core, int key, bool down) {
+    if (down) {
+        core.keys.Press(key);
+    } else {
+        core.keys.Release(key);
+    }
+}
+
+void DeliverHands(EngineCore& core) {
+    for (int key = 0; key < platform::KeyLatch::kKeyCount; ++key) {
+        if (handKeys[size_t(key)])
+            Deliver(core, key, true);
+    }
+    core.MoveMouse(handMouseX, handMouseY);
 }
 
 }  // namespace
@@ -44,7 +58,7 @@ bool Initiate(EngineCore& core) {
         return false;
     }
     core.rasterise = rendering;
-    ApplyPendingInput(core);
+    DeliverHands(core);
     return true;
 }
 
@@ -52,7 +66,6 @@ void Run(EngineCore& core) {
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         if (hooks.beforeFrame)
             hooks.beforeFrame(frame);
-        ApplyPendingInput(core);
         core.rasterise = rendering;
         const bool stop = core.RunFrame();
         if (hooks.afterFrame)
@@ -94,17 +107,18 @@ void SetFrameLimit(int frames) {
 }
 
 void SetKey(int key, bool down) {
-    if (key >= 0 && key < 256)
-        pendingKeys[size_t(key)] = down;
+    if (key < 0 || key >= platform::KeyLatch::kKeyCount)
+        return;
+    handKeys[size_t(key)] = down;
     if (platform::Core())
-        ApplyPendingInput(*platform::Core());
+        Deliver(*platform::Core(), key, down);
 }
 
 void SetMouse(float x, float y) {
-    pendingMouseX = x;
-    pendingMouseY = y;
+    handMouseX = x;
+    handMouseY = y;
     if (platform::Core())
-        ApplyPendingInput(*platform::Core());
+        platform::Core()->MoveMouse(x, y);
 }
 
 void SetRendering(bool on) {
@@ -141,10 +155,8 @@ int LiveTextureCount() {
 std::vector<std::string> LiveTextureNames() {
     std::vector<std::string> names;
     if (const platform::EngineCore* core = platform::Core()) {
-        for (const platform::TextureEntry& entry : core->textures) {
-            if (entry.live)
-                names.push_back(entry.name);
-        }
+        for (const auto& [handle, entry] : core->textures)
+            names.push_back(entry.name);
     }
     return names;
 }

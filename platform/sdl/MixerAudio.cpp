@@ -1,17 +1,19 @@
 // The audio device on SDL_mixer. Each play takes a free mixer channel of its
-// own; the volume is applied by a gain effect on that channel so that values
-// above 1.0 play louder (clipped) instead of being cut to full scale. Effects
-// are decoded on the platform's background threads from the moment they are
-// opened, and an effect's first play waits for its own decoding only; the
-// decoded samples of a file are shared by every effect open on it. Streams,
-// the music, are decoded as they play: their channel plays silence that the
-// stream's samples are written over.
+// own, and the mixer grows more channels when all are busy. The volume is
+// applied by a gain effect on that channel (so that values above 1.0 play
+// louder), and the finished mix goes through a soft limiter (MixLevels.h).
+// A stream, the music, is decoded as it plays: its channel plays silence that
+// the stream's samples are written over, read on from where stop left it, so
+// that play carries on there. Effects are decoded on the platform's
+// background threads from the moment they are opened, and an effect's first
+// play waits for its own decoding only; the decoded samples of a file are
+// shared by every effect open on it. The player's music and effects volumes
+// scale the game's own: streams are music.
 #include "platform/sdl/MixerAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -22,32 +24,45 @@
 #include "platform/core/BackgroundTask.h"
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunSettings.h"
 #include "platform/core/SoundStream.h"
+#include "platform/sdl/MixLevels.h"
 
 namespace platform {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kOutputChannels = 2;
-constexpr int kMixChannels = 64;
+constexpr int kFirstMixChannels = 64;
+
+// What the game's thread and the mixer's share about one mixer channel. The
+// mixer reaches it only through its effects' user data, so the list of them
+// may grow on the game's thread while the mixer runs.
+struct Voice {
+    std::atomic<const void*> owner{nullptr};  // the sound playing on it, or null
+    std::atomic<float> gain{1.0f};
+};
 
 int mixerUsers = 0;
 bool mixerUnavailable = false;
-std::atomic<const void*> channelOwner[kMixChannels];
-std::atomic<float> channelGain[kMixChannels];
+std::vector<std::unique_ptr<Voice>> voices;  // one per mixer channel
 
-void OnChannelFinished(int channel) {
-    channelOwner[channel] = nullptr;
+void ApplyGain(int, void* stream, int length, void* voice) {
+    ScaleChannel(static_cast<Sint16*>(stream), length / 2, static_cast<Voice*>(voice)->gain);
 }
 
-void ApplyGain(int channel, void* stream, int length, void*) {
-    const float gain = channelGain[channel];
-    if (gain == 1.0f)
-        return;
-    auto* samples = static_cast<Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        samples[i] = Sint16(std::clamp(samples[i] * gain, -32768.0f, 32767.0f));
-    }
+// Called when the channel's sound ends, is halted or its effect removed.
+void FreeVoice(int, void* voice) {
+    static_cast<Voice*>(voice)->owner = nullptr;
+}
+
+void FinishMix(void*, Uint8* stream, int length) {
+    LimitMix(reinterpret_cast<Sint16*>(stream), length / 2);
+}
+
+void AddVoices(int count) {
+    while (int(voices.size()) < count)
+        voices.push_back(std::make_unique<Voice>());
 }
 
 bool AcquireMixer() {
@@ -64,10 +79,9 @@ bool AcquireMixer() {
         mixerUnavailable = true;
         return false;
     }
-    Mix_AllocateChannels(kMixChannels);
-    for (auto& owner : channelOwner)
-        owner = nullptr;
-    Mix_ChannelFinished(OnChannelFinished);
+    voices.clear();
+    AddVoices(Mix_AllocateChannels(kFirstMixChannels));
+    Mix_SetPostMix(FinishMix, nullptr);
     ++mixerUsers;
     return true;
 }
@@ -133,16 +147,60 @@ std::shared_ptr<MixerSamples> SamplesOf(const std::string& file) {
     return samples;
 }
 
+// A free channel, grown when every one is busy; -1 only when the mixer
+// cannot grow.
 int FreeChannel() {
-    for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (!channelOwner[channel] && !Mix_Playing(channel))
+    for (int channel = 0; channel < int(voices.size()); ++channel) {
+        if (!voices[size_t(channel)]->owner && !Mix_Playing(channel))
             return channel;
     }
-    return -1;
+    const int first = int(voices.size());
+    AddVoices(Mix_AllocateChannels(2 * first));
+    return int(voices.size()) > first ? first : -1;
 }
 
-// Writes a stream's next samples over its channel's silence; a stream that
-// has ended lets its channel go.
+// Starts the chunk on a free channel owned by owner; -1 when it cannot. A
+// feed, where given, runs before the gain and writes the channel's samples.
+int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume,
+                 Mix_EffectFunc_t feed = nullptr, void* feedData = nullptr) {
+    if (!chunk)
+        return -1;
+    const int channel = FreeChannel();
+    if (channel < 0) {
+        LogLine("No mixer channel for a sound: it is not heard");
+        return -1;
+    }
+    Voice& voice = *voices[size_t(channel)];
+    voice.gain = volume;
+    voice.owner = owner;
+    if (feed)
+        Mix_RegisterEffect(channel, feed, nullptr, feedData);
+    Mix_RegisterEffect(channel, ApplyGain, FreeVoice, &voice);
+    if (Mix_PlayChannel(channel, chunk, repeat ? -1 : 0) < 0) {
+        // A channel that did not start keeps no effect for its next sound.
+        Mix_UnregisterAllEffects(channel);
+        voice.owner = nullptr;
+        return -1;
+    }
+    return channel;
+}
+
+void HaltChannelsOf(const void* owner) {
+    for (int channel = 0; channel < int(voices.size()); ++channel) {
+        if (voices[size_t(channel)]->owner == owner)
+            Mix_HaltChannel(channel);
+    }
+}
+
+void SetGainOf(const void* owner, float volume) {
+    for (const auto& voice : voices) {
+        if (voice->owner == owner)
+            voice->gain = volume;
+    }
+}
+
+// Writes the stream's next samples over its channel's silence; a stream that
+// has played to its end lets its channel go.
 void FeedStream(int channel, void* buffer, int length, void* stream) {
     if (!static_cast<SoundStream*>(stream)->Read(static_cast<Sint16*>(buffer), length / 2))
         Mix_ExpireChannel(channel, 1);
@@ -155,56 +213,27 @@ Mix_Chunk* Silence() {
     return &silence;
 }
 
-// Starts the samples on a free channel owned by owner, or, given a stream,
-// the stream; -1 when none is free.
-int StartChannel(const void* owner, Mix_Chunk* chunk, bool repeat, float volume,
-                 SoundStream* stream = nullptr) {
-    const int channel = chunk ? FreeChannel() : -1;
-    if (channel < 0)
-        return -1;
-    channelGain[channel] = volume;
-    channelOwner[channel] = owner;
-    if (stream)
-        Mix_RegisterEffect(channel, FeedStream, nullptr, stream);
-    Mix_RegisterEffect(channel, ApplyGain, nullptr, nullptr);
-    if (Mix_PlayChannel(channel, chunk, repeat ? -1 : 0) < 0) {
-        channelOwner[channel] = nullptr;
-        return -1;
-    }
-    return channel;
-}
-
-void HaltChannelsOf(const void* owner) {
-    for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (channelOwner[channel] == owner)
-            Mix_HaltChannel(channel);
-    }
-}
-
-void SetGainOf(const void* owner, float volume) {
-    for (int channel = 0; channel < kMixChannels; ++channel) {
-        if (channelOwner[channel] == owner)
-            channelGain[channel] = volume;
-    }
-}
-
-class MixerStream : public Counted<OutputStream> {
+class MixerStream : public Stream {
   public:
     MixerStream(RefPtr<AudioDevice> device, Source& source)
-        : device(std::move(device)), name(source.getName()), stream(name, kRate, kOutputChannels) {}
+        : Stream(source.getName()),
+          device(std::move(device)),
+          stream(Name(), kRate, kOutputChannels) {}
     ~MixerStream() override { HaltChannelsOf(this); }
 
     void play() override {
         if (isPlaying())
             return;
+        RecordPlay(Name());
         // The channel of a stream that has just ended may still be letting go.
         HaltChannelsOf(this);
-        channel = stream.Start(repeat) ? StartChannel(this, Silence(), true, volume, &stream) : -1;
-        RecordPlay(name);
+        channel = stream.Play(repeat) ? StartChannel(this, Silence(), true, volume * MusicGain(),
+                                                     FeedStream, &stream)
+                                      : -1;
     }
     void stop() override { HaltChannelsOf(this); }
     bool isPlaying() override {
-        return channel >= 0 && channelOwner[channel] == this && Mix_Playing(channel) &&
+        return channel >= 0 && voices[size_t(channel)]->owner == this && Mix_Playing(channel) &&
                !stream.Ended();
     }
     // A change of repeat takes effect at the next play.
@@ -212,15 +241,16 @@ class MixerStream : public Counted<OutputStream> {
     bool getRepeat() override { return repeat; }
     void setVolume(float v) override {
         volume = v;
-        SetGainOf(this, v);
+        SetGainOf(this, v * MusicGain());
     }
     float getVolume() override { return volume; }
     void setPitchShift(float shift) override { pitch = shift; }
     float getPitchShift() override { return pitch; }
 
+    double Position() override { return stream.Position(); }
+
   private:
     RefPtr<AudioDevice> device;
-    std::string name;
     SoundStream stream;
     int channel = -1;
     bool repeat = false;
@@ -237,13 +267,13 @@ class MixerEffect : public Counted<SoundEffect> {
     void play() override {
         if (type == SINGLE)
             HaltChannelsOf(this);
-        StartChannel(this, samples->Chunk(), false, volume);
+        StartChannel(this, samples->Chunk(), false, volume * EffectsGain());
         RecordPlay(name);
     }
     void stop() override { HaltChannelsOf(this); }
     void setVolume(float v) override {
         volume = v;
-        SetGainOf(this, v);
+        SetGainOf(this, v * EffectsGain());
     }
     float getVolume() override { return volume; }
 

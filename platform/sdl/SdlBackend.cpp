@@ -1,10 +1,11 @@
 // The engine in a real window. The game draws straight into the window at a
 // logical 1024x768, which SDL scales to the window with black bars where the
 // window's shape differs. Frames are paced against the monotonic clock; a frame
-// that finds the loop behind runs the steps it owes before it is drawn.
+// that finds the loop behind runs the steps it owes before it is drawn. The
+// window, its scaling and the keys follow the player's settings (GameWindow,
+// KeyInput).
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -13,41 +14,19 @@
 #include "platform/MessageBox.h"
 #include "platform/core/EngineCore.h"
 #include "platform/core/FramePacer.h"
+#include "platform/core/HeldKeys.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/DirectRendering.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/KeyInput.h"
 #include "platform/sdl/MixerAudio.h"
 
 namespace platform::backend {
 namespace {
 
-// How textures are scaled when the window is not 1024x768: "nearest" or "linear".
-constexpr const char* kScaleQuality = "linear";
-
 SDL_Window* window = nullptr;
 bool paused = false;  // minimised or without focus
-
-int VirtualKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return 'A' + (key - SDLK_a);
-    switch (key) {
-        case SDLK_LEFT:
-            return HGEK_LEFT;
-        case SDLK_RIGHT:
-            return HGEK_RIGHT;
-        case SDLK_UP:
-            return HGEK_UP;
-        case SDLK_DOWN:
-            return HGEK_DOWN;
-        case SDLK_SPACE:
-            return HGEK_SPACE;
-        case SDLK_ESCAPE:
-            return HGEK_ESCAPE;
-        case SDLK_RETURN:
-            return HGEK_ENTER;
-        default:
-            return -1;
-    }
-}
+HeldKeys held;
 
 int VirtualButton(Uint8 button) {
     switch (button) {
@@ -64,13 +43,17 @@ int VirtualButton(Uint8 button) {
 
 // With a logical size SDL hands the pointer over in logical pixels already.
 void MoveMouse(EngineCore& core, int x, int y) {
-    core.mouseX = float(x);
-    core.mouseY = float(y);
+    core.MoveMouse(float(x), float(y));
 }
 
-void SetKey(EngineCore& core, int key, bool down) {
-    if (key >= 0)
-        core.keys[size_t(key)] = down;
+void SetKeys(EngineCore& core, const std::vector<HeldKeys::Change>& changes) {
+    for (const auto& [key, down] : changes) {
+        if (down) {
+            core.keys.Press(key);
+        } else {
+            core.keys.Release(key);
+        }
+    }
 }
 
 void SetPaused(EngineCore& core, bool on) {
@@ -78,12 +61,8 @@ void SetPaused(EngineCore& core, bool on) {
         return;
     paused = on;
     SetAudioPaused(on);
-    core.keys.fill(false);  // keys released while away would otherwise stick
-}
-
-void ToggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    core.keys.ReleaseAll();  // keys released while away would otherwise stick
+    held.Clear();
 }
 
 // Returns false when the window was closed.
@@ -96,13 +75,14 @@ bool PumpEvents(EngineCore& core) {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
                     if (!event.key.repeat)
-                        ToggleFullScreen();
+                        SwitchFullScreen(window);
                     break;
                 }
-                SetKey(core, VirtualKey(event.key.keysym.sym), true);
+                SetKeys(core,
+                        held.Press(event.key.keysym.scancode, EngineKeysOf(event.key.keysym)));
                 break;
             case SDL_KEYUP:
-                SetKey(core, VirtualKey(event.key.keysym.sym), false);
+                SetKeys(core, held.Release(event.key.keysym.scancode));
                 break;
             case SDL_MOUSEMOTION:
                 MoveMouse(core, event.motion.x, event.motion.y);
@@ -110,7 +90,11 @@ bool PumpEvents(EngineCore& core) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 MoveMouse(core, event.button.x, event.button.y);
-                SetKey(core, VirtualButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+                // Buttons count below 0, apart from the keyboard's scancodes.
+                SetKeys(core,
+                        event.type == SDL_MOUSEBUTTONDOWN
+                            ? held.Press(-event.button.button, {VirtualButton(event.button.button)})
+                            : held.Release(-event.button.button));
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
@@ -121,6 +105,9 @@ bool PumpEvents(EngineCore& core) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         SetPaused(core, false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScaling(core.renderer, core);
                         break;
                 }
                 break;
@@ -152,25 +139,24 @@ bool DrawsWithOpenGl() {
     return std::string(SDL_GetCurrentVideoDriver()) != "x11" || XServerRendersDirectly();
 }
 
-// Asking for OpenGL at once spares SDL making the window anew for its
-// renderer; without OpenGL the window is made plain and SDL picks another.
-SDL_Window* CreateWindow(const EngineCore& core, bool openGl) {
-    const Uint32 mode = core.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    for (const Uint32 graphics : {Uint32(openGl ? SDL_WINDOW_OPENGL : 0), Uint32(0)}) {
-        if (SDL_Window* made = SDL_CreateWindow(
-                core.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                core.screenWidth, core.screenHeight, mode | SDL_WINDOW_RESIZABLE | graphics)) {
-            return made;
-        }
+// Names the displays the environment asked for, or says that it named none.
+std::string NoDisplayReason() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value)
+            named += std::string(named.empty() ? "" : ", ") + variable + "=" + value;
     }
-    return nullptr;
+    if (named.empty())
+        return "No display found (DISPLAY and WAYLAND_DISPLAY are not set).";
+    return "Can't open the display (" + named + ").";
 }
 
 }  // namespace
 
 bool Initiate(EngineCore& core) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kScaleQuality);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, ScaleQuality());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         core.error = std::string("Can't open a window: ") + SDL_GetError() +
                      ". The game needs a graphical desktop to run.";
@@ -178,9 +164,7 @@ bool Initiate(EngineCore& core) {
     }
     if (!OnARealDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        core.error =
-            "No display found (DISPLAY and WAYLAND_DISPLAY are not set). The game needs a "
-            "graphical desktop to run.";
+        core.error = NoDisplayReason() + " The game needs a graphical desktop to run.";
         return false;
     }
     const bool openGl = DrawsWithOpenGl();
@@ -188,7 +172,7 @@ bool Initiate(EngineCore& core) {
         // The window's own pixels go to the X server as they are, not through OpenGL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    window = CreateWindow(core, openGl);
+    window = OpenGameWindow(core, openGl);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, openGl ? 0 : SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer || SDL_RenderSetLogicalSize(renderer, core.screenWidth, core.screenHeight) != 0) {
@@ -201,6 +185,8 @@ bool Initiate(EngineCore& core) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    UpdateScaling(renderer, core);
+    held.Clear();
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
@@ -243,6 +229,7 @@ void Present(EngineCore& core) {
 }
 
 void Shutdown(EngineCore& core) {
+    RememberWindowPlace(window);
     SDL_DestroyRenderer(core.renderer);
     SDL_DestroyWindow(window);
     window = nullptr;

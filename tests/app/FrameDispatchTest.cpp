@@ -10,8 +10,8 @@
 
 namespace {
 
-// The three screens in a data folder with every sound, driven one frame
-// callback at a time.
+// The three screens in a data folder with every sound, driven one frame at a
+// time.
 class FrameDispatchTest : public ::testing::Test {
   protected:
     FrameDispatchTest() {
@@ -28,11 +28,14 @@ class FrameDispatchTest : public ::testing::Test {
         headless::SetKey(HGEK_SPACE, false);
     }
 
-    // The state after one frame callback that starts in the given state.
+    // The state after one frame that starts in the given state.
     int StateAfterOneFrame(int state, bool spaceHeld) {
         program->menu.SetState(state);
         headless::SetKey(HGEK_SPACE, spaceHeld);
-        quit = FrameStep(*program);
+        engine.RunFrames(1, [&](int) {
+            quit = FrameStep(*program);
+            return quit;
+        });
         return program->menu.GetState();
     }
 

@@ -233,6 +233,28 @@ TEST_F(DrawnPicturesTest, GameOverAndWinPicturesLeaveTheWorldVisible) {
     }
 }
 
+// The border is drawn at the top of the screen, under the portrait and the
+// hearts, and again at the bottom, bare. Its left part, where they lie at
+// the top, is plain panel: no dark hollow waits there for a portrait or
+// hearts that the lower copy never gets.
+TEST_F(DrawnPicturesTest, TheBordersLeftPartIsPlainPanelForItsBareLowerCopy) {
+    const manifest::Picture& border = manifest::kBorder;
+    const std::vector<DWORD> pixels =
+        DrawOver(std::string(border.path), border.frameWidth, border.frameHeight, 0xFFFFFFFF);
+    // Past the longest row of hearts; inside the frame's rims and rivets.
+    constexpr int kRight = 420, kTop = 24, kBottom = 104;
+    // As dark as the carving's shadow: what a hollow cut into the panel is.
+    const auto dark = [](DWORD p) {
+        return std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) <= 0x2E;
+    };
+    int darkPixels = 0;
+    for (int y = kTop; y < kBottom; ++y) {
+        for (int x = 0; x < kRight; ++x)
+            darkPixels += dark(pixels[size_t(y * border.frameWidth + x)]) ? 1 : 0;
+    }
+    EXPECT_LT(darkPixels * 100, kRight * (kBottom - kTop) * 3) << darkPixels << " dark pixels";
+}
+
 // The game counts an item as hovered inside these boxes, in the item's own
 // frame (bounds inclusive); what the player sees as the item must be there.
 struct ItemBox {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,31 @@ TEST(RealMapsTest, EveryPlacementHasWhatItNeedsAndTheHeroHasHisWays) {
         EXPECT_EQ(problems, "");
         level.FreeGrids();
     }
+}
+
+// The second level is a cave of its own, not the first one's caves again:
+// of the cells solid in either map, fewer than half are solid in both.
+TEST(RealMapsTest, Test02IsLaidOutApartFromLevel01) {
+    Level maps[2];
+    for (int i = 0; i < 2; ++i) {
+        std::vector<ImageRecord> images;
+        std::string error;
+        ASSERT_TRUE(ReadLevelFile(BuiltPath(kMaps[i]), maps[i], images, error)) << error;
+    }
+    int either = 0, both = 0;
+    for (int row = 0; row < std::max(maps[0].height, maps[1].height); ++row) {
+        for (int column = 0; column < std::max(maps[0].width, maps[1].width); ++column) {
+            const auto solid = [&](const Level& map) {
+                return column < map.width && row < map.height && map.IsSolid(column, row);
+            };
+            either += solid(maps[0]) || solid(maps[1]);
+            both += solid(maps[0]) && solid(maps[1]);
+        }
+    }
+    EXPECT_GT(either, 0);
+    EXPECT_LT(both * 2, either) << both << " of " << either << " solid cells are solid in both";
+    for (Level& map : maps)
+        map.FreeGrids();
 }
 
 TextureContainer LoadedCatalogue() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -166,6 +167,57 @@ TEST(TilePicturesTest, BackdropBlocksJoinEachOther) {
         for (size_t y = 0; y < left.size(); ++y)
             differing += left[y] != right[y];
         EXPECT_LE(differing, 2);
+    }
+}
+
+// The relative luminance of the opaque pixels of a picture's first frame,
+// averaged: 0 black .. 1 white.
+double MeanLuminance(const Picture& picture, int frameWidth) {
+    const auto linear = [](std::uint32_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
+            const std::uint32_t p = picture.At(x, y);
+            if (p >> 24 != 255)
+                continue;
+            sum += 0.2126 * linear((p >> 16) & 0xFF) + 0.7152 * linear((p >> 8) & 0xFF) +
+                   0.0722 * linear(p & 0xFF);
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
+// What can be stood on stands out from the rock behind it at a glance: every
+// ground, platform and bridge picture against the brightest block of
+// backdrop, by the contrast ratio of their mean luminance.
+TEST(TilePicturesTest, WhatCanBeStoodOnStandsOutFromTheBackdrop) {
+    const auto startsWith = [](const std::string& key, const char* prefix) {
+        return key.rfind(prefix, 0) == 0;
+    };
+    for (Theme theme : kThemes) {
+        const TileSet tiles(theme);
+        double brightestBackdrop = 0;
+        for (const TileImage& image : tiles.Images()) {
+            if (startsWith(image.key, "backdrop_")) {
+                brightestBackdrop =
+                    std::max(brightestBackdrop,
+                             MeanLuminance(Picture::Read(PathOf(tiles, image)), image.width));
+            }
+        }
+        ASSERT_GT(brightestBackdrop, 0);
+        for (const TileImage& image : tiles.Images()) {
+            if (!startsWith(image.key, "ground_") && !startsWith(image.key, "platform_") &&
+                !startsWith(image.key, "bridge_"))
+                continue;
+            SCOPED_TRACE(tiles.PictureName(image));
+            const double ground = MeanLuminance(Picture::Read(PathOf(tiles, image)), image.width);
+            EXPECT_GE((ground + 0.05) / (brightestBackdrop + 0.05), 3.0);
+        }
     }
 }
 

@@ -122,4 +122,34 @@ TEST_F(FireMonsterReplayTest, ExplodesWhenShotAndIsPutOutByAFallingWaterMonster)
     EXPECT_NEAR(gone - putOut, 15 * 100 / 15, 2) << "16 frames at 15 fps";
 }
 
+// Not set ablaze, it glances about while the water monster above it is shot
+// and falls onto it: its fire goes out all the same.
+TEST_F(FireMonsterReplayTest, IsPutOutStandingByAWaterMonsterFallingOntoIt) {
+    Hands hands;
+    bool fired = false;
+    PlayFixture::Options options;
+    options.keepPlaced = AnyOf({Placed("TerrenceMonster", 19, 28), Placed("H2oMonster", 18, 24)});
+    options.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
+        hands.NextFrame();
+        const auto water = Find(record.monsters, "H2oMonster");
+        if (fired || !record.hero || record.hero->airborne || !water || water->state != 1)
+            return;
+        // Its box, x + 12 to x + 50, over the fire monster's, x 660 to 685.
+        if (water->x > 625 && water->x < 655) {
+            hands.FireAt(program, water->x + 31, water->y - 28);
+            fired = true;
+        }
+    };
+    const int last = 1500;
+    const PlayRun run = Play(Map(), last, options);
+
+    const int putOut = FirstInState(run, 0, last, 6);
+    ASSERT_GT(putOut, 0) << "never put out";
+    EXPECT_EQ(FirstInState(run, 0, last, 4), -1) << "never set ablaze";
+    EXPECT_LT(StateOf(run.Frame(putOut - 1)), 3) << "standing or glancing until then";
+    EXPECT_EQ(Find(run.Frame(putOut).monsters, "H2oMonster")->state, 6) << "landed in that frame";
+    EXPECT_EQ(Plays(run.Frame(putOut), kFireOutSound), 1);
+    EXPECT_EQ(Plays(run, 0, last, kWaterDeathSound), 0);
+}
+
 }  // namespace

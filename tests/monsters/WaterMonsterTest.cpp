@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "monsters/H2oMonster.h"
+#include "monsters/TerrenceMonster.h"
+#include "platform/AudioTrace.h"
 #include "tests/monsters/MonsterTest.h"
+#include "tests/support/TestMedia.h"
 
 namespace {
 
@@ -74,6 +77,65 @@ TEST_F(WaterMonsterTest, OnePlacedBeyondTheGridPatrolsWithoutAmbushing) {
             EXPECT_NE(monster.state, 4);
             return false;
         });
+    }
+}
+
+// A map with a floor along row 8: the water monster of column 2, row 2 falls
+// onto it with its box over x 76..114, or 76..106 as it splashes. The fire
+// monster stands beside it on the same floor, in a state of its own, and is
+// not updated while the water falls.
+TEST_F(WaterMonsterTest, LandingOnAFireMonsterPutsItOutInAnyState) {
+    folder.Write("Audio\\fire_tongue\\fire_diesout.ogg", WavBytes(0.2));
+    folder.Write("Audio\\h2o\\death_sound.ogg", WavBytes(0.2));
+    for (SoundEffectPtr GameSounds::*effect :
+         {&GameSounds::fireOutEffect, &GameSounds::waterDeathEffect}) {
+        const char* name = effect == &GameSounds::fireOutEffect
+                               ? "Audio\\fire_tongue\\fire_diesout.ogg"
+                               : "Audio\\h2o\\death_sound.ogg";
+        SampleSourcePtr source = AdrOpenSampleSource(name);
+        sounds.*effect = AdrOpenSoundEffect(sounds.device.get(), source.get(), MULTIPLE);
+    }
+    struct Case {
+        const char* what;
+        int fireColumn;
+        int fireState;
+        int waterState;  // dropping onto the hero, or falling dead
+        bool putOut;
+    };
+    const Case cases[] = {
+        {"standing", 1, TerrenceMonster::Standing, 5, true},
+        {"standing, under a dead fall", 1, TerrenceMonster::Standing, 3, true},
+        {"glancing", 1, TerrenceMonster::GlancingLeft, 5, true},
+        {"breathing fire", 1, TerrenceMonster::BreathingFire, 5, true},
+        {"exploding", 1, TerrenceMonster::Exploding, 3, true},
+        {"a bonfire", 1, TerrenceMonster::Bonfire, 5, true},
+        {"a bonfire, under a dead fall", 1, TerrenceMonster::Bonfire, 3, true},
+        {"standing beside the splash", 4, TerrenceMonster::Standing, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureLevel fixture;
+        fixture.collision = {"..........", "..........", "..........", "..........", "..........",
+                             "..........", "..........", "..........", "##########", "##########"};
+        ASSERT_TRUE(LoadFixture(fixture));
+        auto* water = new H2oMonster(2, 2, 2, &hero);
+        auto* fire = new TerrenceMonster(c.fireColumn, 8, &hero);
+        water->state = c.waterState;
+        fire->state = c.fireState;
+        level.monsters = {water, fire};
+        Audio_TakePlayLog();
+        RunUntil(300, [&] {
+            water->Update();
+            return water->state == 6;
+        });
+        ASSERT_EQ(water->state, 6) << "never landed";
+        EXPECT_EQ(water->Top(), 8 * 32 - 64);
+        EXPECT_EQ(fire->state, c.putOut ? int(TerrenceMonster::GoingOut) : c.fireState);
+        const std::vector<PlayRecord> plays = Audio_TakePlayLog();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_EQ(plays[0].name, c.putOut ? "Audio\\fire_tongue\\fire_diesout.ogg"
+                                          : "Audio\\h2o\\death_sound.ogg");
+        level.Clear();
     }
 }
 

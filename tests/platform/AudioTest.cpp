@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/AudioTrace.h"
 #include "platform/audiere.h"
 #include "tests/support/TempFolder.h"
@@ -93,6 +96,61 @@ TEST_F(AudioTest, ARepeatingStreamPlaysUntilStopped) {
     EXPECT_TRUE(PlayingPerFrame(stream, 200).back());
     stream->stop();
     EXPECT_FALSE(stream->isPlaying());
+}
+
+// Where each stream that plays stands, by its file name.
+std::map<std::string, double> Positions() {
+    std::map<std::string, double> positions;
+    for (const StreamRecord& stream : Audio_PlayingStreams())
+        positions[stream.name] = stream.position;
+    return positions;
+}
+
+TEST_F(AudioTest, AStoppedStreamCarriesOnWhereItStoppedUnlessItHadPlayedToItsEnd) {
+    folder.Write("Audio\\long.wav", WavBytes(4.0));
+    struct Case {
+        bool repeat;
+        int stopFrame;     // stopped at the end of this frame; played again 50 frames on
+        double resumesAt;  // seconds into the sound
+        double endsAfter;  // seconds after the second play; 0: plays on
+    };
+    const Case cases[] = {
+        {false, 100, 1.0, 3.0},
+        {true, 100, 1.0, 0},
+        {true, 550, 1.5, 0},   // in its second pass
+        {false, 450, 0, 4.0},  // played to its end at 4 s: from the beginning again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stopped at frame " + std::to_string(c.stopFrame) +
+                     (c.repeat ? ", repeating" : ""));
+        SampleSourcePtr source = AdrOpenSampleSource("Audio\\long.wav");
+        OutputStreamPtr stream = AdrOpenSound(device.get(), source.get(), false);
+        stream->setRepeat(c.repeat);
+        const int resumeFrame = c.stopFrame + 50;
+        std::map<int, double> positions;
+        std::vector<bool> playing;
+        engine.RunFrames(resumeFrame + 500, [&](int k) {
+            if (k == 0 || k == resumeFrame)
+                stream->play();
+            if (const auto now = Positions(); now.contains("Audio\\long.wav"))
+                positions[k] = now.at("Audio\\long.wav");
+            if (k == c.stopFrame)
+                stream->stop();
+            playing.push_back(stream->isPlaying());
+            return false;
+        });
+        EXPECT_FALSE(playing[size_t(c.stopFrame + 1)]);
+        ASSERT_TRUE(positions.contains(resumeFrame));
+        EXPECT_NEAR(positions[resumeFrame], c.resumesAt, 1e-4);
+        EXPECT_NEAR(positions[resumeFrame + 20], c.resumesAt + 0.2, 1e-4);
+        if (c.endsAfter > 0) {
+            const int end = resumeFrame + int(c.endsAfter * 100);
+            EXPECT_TRUE(playing[size_t(end - 1)]);
+            EXPECT_FALSE(playing[size_t(end + 1)]);
+        } else {
+            EXPECT_TRUE(playing.back());
+        }
+    }
 }
 
 TEST_F(AudioTest, VolumeReadsBackAsSetAboveOneToo) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "platform/core/KeyLatch.h"
 #include "platform/headless.h"
 #include "tests/support/TestEngine.h"
 #include "world/KeyTrigger.h"
@@ -63,6 +66,29 @@ TEST(EngineTest, KeysAndMouseComeFromTheController) {
     headless::SetKey(HGEK_LEFT, false);
 }
 
+TEST(EngineTest, APointerPositionThatIsNotFiniteIsNeverPassedOn) {
+    TestEngine engine;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Step {
+        float x, y;          // given
+        float seenX, seenY;  // read back
+    };
+    const Step steps[] = {
+        {300, 200, 300, 200},     {kNaN, 50, 300, 200},      {50, kNaN, 300, 200},
+        {kInfinity, 1, 300, 200}, {1, -kInfinity, 300, 200}, {-5, 2000, -5, 2000},
+        {kNaN, kNaN, -5, 2000},
+    };
+    for (const Step& step : steps) {
+        headless::SetMouse(step.x, step.y);
+        float x = 0, y = 0;
+        engine->Input_GetMousePos(&x, &y);
+        EXPECT_EQ(x, step.seenX) << step.x << ", " << step.y;
+        EXPECT_EQ(y, step.seenY) << step.x << ", " << step.y;
+    }
+    headless::SetMouse(0, 0);
+}
+
 TEST(KeyTriggerTest, PressAndReleaseAreTrueForOneUpdateEach) {
     TestEngine engine;
     KeyTrigger trigger(HGEK_UP);
@@ -73,14 +99,72 @@ TEST(KeyTriggerTest, PressAndReleaseAreTrueForOneUpdateEach) {
         {false, false, false, false}, {true, true, true, false},    {true, true, false, false},
         {false, false, false, true},  {false, false, false, false}, {true, true, true, false},
     };
-    for (size_t i = 0; i < std::size(steps); ++i) {
-        headless::SetKey(HGEK_UP, steps[i].held);
+    engine.RunFrames(int(std::size(steps)), [&](int i) {
+        const Step& step = steps[i];
+        headless::SetKey(HGEK_UP, step.held);
         trigger.Update();
-        EXPECT_EQ(trigger.down, steps[i].down) << "step " << i;
-        EXPECT_EQ(trigger.pressed, steps[i].pressed) << "step " << i;
-        EXPECT_EQ(trigger.released, steps[i].released) << "step " << i;
-    }
+        EXPECT_EQ(trigger.down, step.down) << "step " << i;
+        EXPECT_EQ(trigger.pressed, step.pressed) << "step " << i;
+        EXPECT_EQ(trigger.released, step.released) << "step " << i;
+        return false;
+    });
     headless::SetKey(HGEK_UP, false);
+}
+
+// Each poll is the events that arrive before one frame: '+' the key goes
+// down, '-' it comes up. Each reading is what that frame sees: 'H' held.
+TEST(KeyLatchTest, APressQuickerThanAFrameReadsAsHeldForOneFrame) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> polls;
+        std::string readings;
+    };
+    const Case cases[] = {
+        {"down and up in one poll", {"+-", "", ""}, "H.."},
+        {"down in one poll, up in the next", {"+", "-", ""}, "H.."},
+        {"held over frames", {"+", "", "-", ""}, "HH.."},
+        {"two presses in one poll", {"+-+-", "", ""}, "H.."},
+        {"a press while held changes nothing", {"+", "+", "-", ""}, "HH.."},
+        {"its release is not held back", {"+", "+-", ""}, "H.."},
+        {"let go and pressed again while held", {"+", "-+", "-", ""}, "HH.."},
+        {"pressed again after a quick press", {"+-", "+-", ""}, "HH."},
+    };
+    for (const Case& c : cases) {
+        platform::KeyLatch keys;
+        std::string readings;
+        for (const std::string& poll : c.polls) {
+            for (char event : poll) {
+                if (event == '+') {
+                    keys.Press(HGEK_UP);
+                } else {
+                    keys.Release(HGEK_UP);
+                }
+            }
+            keys.NextFrame();
+            readings += keys.Held(HGEK_UP) ? 'H' : '.';
+            EXPECT_FALSE(keys.Held(HGEK_DOWN)) << c.pattern;
+        }
+        EXPECT_EQ(readings, c.readings) << c.pattern;
+    }
+}
+
+TEST(KeyLatchTest, LettingGoOfEverythingDropsTheLatchesAndUnknownKeysAreNeverHeld) {
+    platform::KeyLatch keys;
+    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE, HGEK_Z}) {
+        keys.Press(key);
+        keys.Release(key);
+    }
+    keys.Press(HGEK_LEFT);
+    keys.NextFrame();
+    EXPECT_TRUE(keys.Held(HGEK_LBUTTON) && keys.Held(HGEK_MBUTTON) && keys.Held(HGEK_Z));
+    keys.ReleaseAll();
+    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE, HGEK_Z, HGEK_LEFT})
+        EXPECT_FALSE(keys.Held(key)) << key;
+    for (int key : {-1, 256, 1000}) {
+        keys.Press(key);
+        keys.NextFrame();
+        EXPECT_FALSE(keys.Held(key)) << key;
+    }
 }
 
 }  // namespace

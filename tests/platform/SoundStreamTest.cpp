@@ -1,9 +1,11 @@
 // Music played as it is read: a stream gives the same samples as its file
-// decoded whole and converted to the output's format in one go, starts over
-// seamlessly when it repeats, and is silent and ended after its end.
+// decoded whole and converted to the output's format in one go, goes on from
+// where it stopped, starts over seamlessly when it repeats, and is silent and
+// ended after its end.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,13 +57,17 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class SoundStreamTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SoundStreamTest, GivesTheFileConvertedAndStartsOverWhenItRepeats) {
+TEST_P(SoundStreamTest, GivesTheFileConvertedGoesOnAndStartsOverWhenItRepeats) {
     const std::vector<std::int16_t> whole = ConvertedWhole(GetParam().path);
     ASSERT_GT(whole.size(), size_t(4 * kPiece));
 
     platform::SoundStream stream(GetParam().path, kRate, kChannels);
-    ASSERT_TRUE(stream.Start(false));
-    std::vector<std::int16_t> once = ReadStream(stream, SIZE_MAX);
+    ASSERT_TRUE(stream.Play(false));
+    std::vector<std::int16_t> once = ReadStream(stream, whole.size() / 2);
+    EXPECT_NEAR(stream.Position(), double(once.size() / kChannels) / kRate, 1e-9);
+    ASSERT_TRUE(stream.Play(false)) << "played again before its end: it goes on";
+    const std::vector<std::int16_t> rest = ReadStream(stream, SIZE_MAX);
+    once.insert(once.end(), rest.begin(), rest.end());
     EXPECT_TRUE(stream.Ended());
     ASSERT_GE(once.size() + kPiece, whole.size());
     const auto tail = once.begin() + std::ptrdiff_t(whole.size());
@@ -70,13 +76,17 @@ TEST_P(SoundStreamTest, GivesTheFileConvertedAndStartsOverWhenItRepeats) {
     once.resize(whole.size());
     EXPECT_EQ(once, whole);
 
-    ASSERT_TRUE(stream.Start(true));
+    ASSERT_TRUE(stream.Play(true)) << "played after its end: it starts over";
     const std::vector<std::int16_t> looped = ReadStream(stream, 2 * whole.size() + kPiece);
     EXPECT_FALSE(stream.Ended());
     ASSERT_GE(looped.size(), 2 * whole.size());
     for (size_t i = 0; i < 2 * whole.size(); ++i) {
         ASSERT_EQ(looped[i], whole[i % whole.size()]) << "sample " << i;
     }
+    const double length = double(whole.size() / kChannels) / kRate;
+    EXPECT_NEAR(stream.Position(), std::fmod(double(looped.size() / kChannels) / kRate, length),
+                1e-3)
+        << "a repeating stream's position comes round";
 }
 
 std::string WavFile() {
@@ -94,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoundStreamFailureTest, AFileThatCannotBeReadDoesNotStart) {
     TempFolder folder;
     platform::SoundStream missing((folder.path() / "missing.ogg").string(), kRate, kChannels);
-    EXPECT_FALSE(missing.Start(false));
+    EXPECT_FALSE(missing.Play(false));
     platform::SoundStream broken(folder.Write("broken.ogg", "OggS but not really").string(), kRate,
                                  kChannels);
-    EXPECT_FALSE(broken.Start(true));
+    EXPECT_FALSE(broken.Play(true));
     std::vector<std::int16_t> piece(kPiece, 1);
     EXPECT_FALSE(broken.Read(piece.data(), kPiece));
     EXPECT_TRUE(std::all_of(piece.begin(), piece.end(), [](std::int16_t s) { return s == 0; }));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <set>
 
 #include "platform/core/EngineCore.h"
 #include "platform/headless.h"
@@ -169,10 +170,33 @@ TEST_F(SpriteDrawingTest, OnlyTexelExactDrawsAreSampledNearest) {
         else
             sprite.Render(c.x, 20);
         SDL_ScaleMode mode = SDL_ScaleModeBest;
-        ASSERT_EQ(SDL_GetTextureScaleMode(platform::Core()->textures[texture - 1].texture, &mode),
+        ASSERT_EQ(SDL_GetTextureScaleMode(platform::Core()->textures.at(texture).texture, &mode),
                   0);
         EXPECT_EQ(mode == SDL_ScaleModeNearest, c.nearest) << c.what;
     }
+}
+
+TEST(TextureTest, HandlesAreNeverGivenTwiceAndAFreedTextureLeavesNothingBehind) {
+    TempFolder folder;
+    TestEngine engine;
+    const std::string file = (folder.path() / "dot.png").string();
+    WriteSolidPng(file, 2, 2, kRed);
+    std::set<HTEXTURE> given;
+    HTEXTURE previous = 0;
+    for (int load = 0; load < 500; ++load) {
+        const HTEXTURE texture = engine->Texture_Load(file.c_str());
+        ASSERT_TRUE(given.insert(texture).second) << "handle " << texture << " given again";
+        engine->Texture_Free(previous);  // the one before, freed once already
+        engine->Texture_Free(texture);
+        previous = texture;
+    }
+    EXPECT_TRUE(platform::Core()->textures.empty());
+    EXPECT_EQ(headless::StaleTextureFrees(), 499);
+
+    const HTEXTURE live = engine->Texture_Load(file.c_str());
+    engine->Texture_Free(previous);
+    EXPECT_EQ(engine->Texture_GetWidth(live), 2) << "a stale handle frees nothing else";
+    engine->Texture_Free(live);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/core/EngineCore.h"
@@ -159,10 +160,13 @@ TEST_F(TextureLoadingTest, PicturesBeyondTheBoundWaitUntilDrawingMakesRoom) {
 }
 
 TEST_F(TextureLoadingTest, APictureWithAnUnreadableBodyDrawsNothing) {
-    // The header promises a picture, the rest is cut off.
-    const std::string picture = Path("cut.png");
+    // The header promises a picture and the file ends as a PNG does, but the
+    // pixels between are garbled (one cut short is refused at its load).
+    const std::string picture = Path("garbled.png");
     WriteSolidPng(picture, 4, 4, 0xFFFF0000);
-    std::filesystem::resize_file(picture, 40);
+    std::fstream(picture, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(41)
+        .write("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8);
     const HTEXTURE texture = Load(picture);
     EXPECT_EQ(engine->Texture_GetWidth(texture), 4) << "the size is read from the header";
     headless::SetRendering(true);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The real game opens its window on an X display (a private Xvfb) and is left
-# the way a player leaves it: Escape skips the intro, a click on the menu's
-# quit item ends the game, which then exits by itself with status 0.
+# The real game opens its window on an X display (a private Xvfb) and is
+# played the way a player plays it, with presses quicker than a frame: a bare
+# key Escape skips the intro, a bare click on the menu's start item begins
+# play, a bare key Up makes the hero jump, Escape goes back to the menu and a
+# click on quit ends the game, which then exits by itself with status 0. The
+# sound it made, written out by SDL's disk output, never reaches full scale.
 # Exits 77 (skipped) while the build has not made the intro's pictures or the
 # first level yet: without the level the game stops at its error box.
 set -euo pipefail
@@ -12,64 +15,76 @@ if [ ! -e "$data/GameImages/Intro/rymd_1.png" ] || [ ! -e "$data/Levels/level01.
     exit 77
 fi
 work=$(mktemp -d)
-xvfb=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
+source "$(dirname "$0")/window-session.sh"
+trap 'end_session; rm -rf "$work"' EXIT
+start_display 1024x768
+fail() {
+    echo "$*"
+    cat "$work/output.txt"
+    exit 1
 }
-trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-# The game writes its log into its working folder: give it one of its own.
-mkdir "$work/game"
+# The game writes its log into its working folder when that holds its data:
+# give it one of its own, and a home of its own for its settings.
+mkdir "$work/game" "$work/home"
 for entry in "$data"/*; do ln -s "$entry" "$work/game/"; done
 rm -f "$work/game/zare-zarizu.log"
 cd "$work/game"
-SDL_AUDIODRIVER=dummy "$game" >"$work/output.txt" 2>&1 &
-pid=$!
+export HOME=$work/home
+unset XDG_CONFIG_HOME XDG_STATE_HOME
+game_audio=disk
+export SDL_DISKAUDIOFILE=$work/sound.raw
 
-# SDL opens a first window under the title and closes it again while it
-# starts, and xdotool stops on an X error when its window vanishes: take the
-# newest window of the title once it has stayed a while.
-window=
-for _ in $(seq 100); do
-    found=$(xdotool search --name "The Rozevurivi of Kobi" 2>/dev/null | tail -n 1) || true
-    sleep 0.3
-    if [ -n "$found" ] && xdotool getwindowname "$found" >/dev/null 2>&1; then
-        window=$found
-        break
-    fi
-done
-[ -n "$window" ] || { echo "no game window appeared"; cat "$work/output.txt"; exit 1; }
-sleep 1
+# The highest row of the window where the hero's orange fur shows, in a band
+# of the play area around where he starts, left of x 350 and below y 128.
+hero_top() {
+    local left top right bottom
+    read -r left top < <(window_point zare-zarizu.log 150 128)
+    read -r right bottom < <(window_point zare-zarizu.log 350 640)
+    import -window "$window" -crop "$((right - left))x$((bottom - top))+$left+$top" \
+        -depth 8 txt:- |
+        awk -F'[ ,:()]+' -v top="$top" '
+            NR > 1 && $3 > 200 && $4 > 90 && $4 < 190 && $5 < 100 {
+                if (found == "" || $2 < found) found = $2 }
+            END { print (found == "" ? 99999 : found + top) }'
+}
 
-# The game reads keys and buttons as held once a frame: hold each a while.
-hold_key() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
-click() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
-
-hold_key Escape
-sleep 2  # the skip fades the screen to black from where the intro stands
-xdotool mousemove --window "$window" 750 400  # inside the quit item's box
-sleep 0.3
+start_game "$work/output.txt" "$game"
+skip_intro
+point_at zare-zarizu.log 750 220  # inside the start item's box
+import -window "$window" "$work/menu.png"
 click
+sleep 2.5  # the hero falls onto the floor
+import -window "$window" "$work/play.png"
+changed=$(compare -metric AE -fuzz 10% "$work/menu.png" "$work/play.png" null: 2>&1 || true)
+pixels=$(identify -format "%[fx:w*h]" "$work/play.png")
+[ "${changed%%.*}" -gt $((pixels * 2 / 5)) ] ||
+    fail "a click on start did not begin play ($changed of $pixels pixels changed)"
 
+standing=$(hero_top)
+press_key Up
+sleep 0.2
+jumping=$(hero_top)
+[ "$jumping" -lt $((standing - 30)) ] ||
+    fail "the hero did not jump on a key Up (the top of his fur at $standing, then $jumping)"
+
+press_key Escape
+sleep 0.5
+quit_from_menu zare-zarizu.log
 status=0
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "the game did not quit after the click on quit"; cat "$work/output.txt"; exit 1
-fi
-wait "$pid" || status=$?
-pid=
+wait_for_exit || status=$?
 cat "$work/output.txt"
 [ "$status" -eq 0 ] || { echo "the game exited with status $status"; exit 1; }
 grep -q "Engine stopped" zare-zarizu.log || { echo "no clean shutdown in the log"; exit 1; }
 # Xvfb has no direct rendering: its OpenGL would rasterise on the processor.
 grep -q "Screen drawn by the software renderer" zare-zarizu.log ||
     { echo "the screen was not drawn by SDL's software renderer on Xvfb"; exit 1; }
-echo "skipped the intro, quit from the menu, exited cleanly"
+
+# 16-bit stereo samples; full scale is -32768 or 32767.
+read -r samples clipped loudest < <(od -An -v -td2 -w2 "$work/sound.raw" |
+    awk '{ v = $1 < 0 ? -$1 : $1; if (v >= 32767) c++; if (v > m) m = v }
+         END { print NR, c + 0, m + 0 }')
+[ "$loudest" -gt 1000 ] || { echo "the game was silent ($samples samples)"; exit 1; }
+[ "$clipped" -eq 0 ] || { echo "$clipped of $samples samples at full scale"; exit 1; }
+echo "skipped the intro, started play, jumped (fur top $standing -> $jumping), quit from" \
+    "the menu and exited cleanly; $samples samples heard, the loudest $loudest"

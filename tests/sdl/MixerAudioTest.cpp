@@ -1,11 +1,17 @@
-// The audio layer on the real mixer, with SDL's dummy output (set by the test
-// runner), and its silent fallback when no output opens.
+// The audio layer on the real mixer, with SDL's dummy output or its disk
+// output (set by the test runner), and its silent fallback when no output
+// opens.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
+#include <vector>
 
+#include "platform/AudioTrace.h"
 #include "platform/audiere.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestMedia.h"
@@ -47,6 +53,18 @@ TEST_F(MixerAudioTest, MultipleEffectsOverlapAndASingleOneRestarts) {
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(MixerAudioTest, MoreOverlappingEffectsThanTheMixerHadChannelsAllPlay) {
+    SoundEffectPtr effect = Effect("long.wav", MULTIPLE);
+    for (int i = 0; i < 150; ++i)
+        effect->play();
+    EXPECT_EQ(Mix_Playing(-1), 150);
+    OutputStreamPtr stream = Stream("long.wav");
+    stream->play();
+    EXPECT_TRUE(stream->isPlaying());
+    effect->stop();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(MixerAudioTest, APlayingStreamKeepsPlayingAndStopsAtItsEnd) {
     OutputStreamPtr stream = Stream("short.wav");
     stream->setVolume(5.0f);  // louder than full scale is accepted
@@ -75,6 +93,77 @@ TEST_F(MixerAudioTest, ARepeatingStreamPlaysOnUntilStopped) {
 TEST_F(MixerAudioTest, ReleasingAPlayingSoundSilencesIt) {
     Stream("long.wav")->play();
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Run with SDL's disk output (set by the test runner), which writes what the
+// mixer hears to a file: a stream whose samples count up tells by its value
+// where in the stream each output sample came from.
+class MixerCaptureTest : public ::testing::Test {
+  protected:
+    static constexpr int kRate = 44100;
+    static constexpr int kFirstValue = 1000;
+    static constexpr int kFramesPerStep = 10;
+
+    // The stream frame a sample of the counting stream came from.
+    static int FrameOf(std::int16_t value) { return (value - kFirstValue) * kFramesPerStep; }
+
+    static std::string CountingWav(double seconds) {
+        std::vector<std::int16_t> samples(std::size_t(seconds * kRate));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = std::int16_t(kFirstValue + int(i) / kFramesPerStep);
+        return WavBytes(samples, kRate);
+    }
+
+    // Waits until the stream's play head is past the given second.
+    static void PlayUntil(double seconds) {
+        for (int waited = 0; waited < 1000; ++waited) {
+            const std::vector<StreamRecord> playing = Audio_PlayingStreams();
+            if (!playing.empty() && playing[0].position >= seconds)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        FAIL() << "the stream never reached " << seconds << " s";
+    }
+
+    // The left channel of everything the output was given.
+    static std::vector<std::int16_t> Captured() {
+        std::ifstream file(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
+        std::vector<std::int16_t> left;
+        for (std::int16_t frame[2]; file.read(reinterpret_cast<char*>(frame), sizeof frame);)
+            left.push_back(frame[0]);
+        return left;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(MixerCaptureTest, AStreamStoppedAfterOneSecondCarriesOnFromThereWhenPlayedAgain) {
+    folder.Write("counting.wav", CountingWav(4.0));
+    {
+        AudioDevicePtr device = AdrOpenDevice(nullptr, nullptr);
+        SampleSourcePtr source = AdrOpenSampleSource((folder.path() / "counting.wav").c_str());
+        OutputStreamPtr stream = AdrOpenSound(device.get(), source.get(), false);
+        stream->play();
+        PlayUntil(1.0);
+        stream->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stream->play();
+        PlayUntil(1.5);
+    }  // the output closes with the last device
+    const std::vector<std::int16_t> left = Captured();
+    const auto heard = [](std::int16_t v) { return v != 0; };
+    const auto start = std::find_if(left.begin(), left.end(), heard);
+    const auto pause = std::find(start, left.end(), 0);
+    const auto resumed = std::find_if(pause, left.end(), heard);
+    ASSERT_NE(resumed, left.end()) << "no second stretch of sound";
+    EXPECT_NEAR(FrameOf(*start), 0, kFramesPerStep) << "the first play starts at the start";
+    const int stoppedAt = FrameOf(*(pause - 1)), resumedAt = FrameOf(*resumed);
+    EXPECT_GE(stoppedAt, kRate - 2 * kFramesPerStep) << "played for a second";
+    EXPECT_LT(stoppedAt, 2 * kRate) << "and was stopped soon after";
+    EXPECT_NEAR(resumedAt, stoppedAt, 2 * kFramesPerStep) << "carries on where it stopped";
+    EXPECT_GE(resumed - pause, kRate / 10) << "silent while stopped";
+    EXPECT_NEAR(FrameOf(resumed[kRate / 4]), resumedAt + kRate / 4, 2 * kFramesPerStep)
+        << "and plays on from there";
 }
 
 // Run with an audio driver that does not exist: the device opens silent and

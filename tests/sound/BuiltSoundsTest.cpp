@@ -115,6 +115,26 @@ TEST_F(BuiltSoundsTest, EverySoundIsClearlyAudibleAndNoneClipsAtItsGameVolume) {
     }
 }
 
+// Room for a few sounds at once: the loudest effects peak at -6 dBFS, and the
+// music and the ambiences stay below them.
+TEST_F(BuiltSoundsTest, EffectsPeakAtMinusSixDecibelsAndTheMusicBelowThem) {
+    constexpr double kLoudestEffect = 0.5;
+    double loudestEffect = 0;
+    for (const manifest::Sound& sound : manifest::kSounds) {
+        int peak = 0;
+        for (std::int16_t sample : Decoded(sound.path).samples)
+            peak = std::max(peak, std::abs(int(sample)));
+        const double heard = peak / kFullScale * GameVolumeOf(sound.path);
+        EXPECT_LT(heard, kLoudestEffect * 1.06) << sound.path << " (the codec's overshoot allowed)";
+        if (sound.role == manifest::SoundRole::Loop) {
+            EXPECT_LT(heard, kLoudestEffect) << sound.path;
+        } else {
+            loudestEffect = std::max(loudestEffect, heard);
+        }
+    }
+    EXPECT_GT(loudestEffect, kLoudestEffect * 0.95);
+}
+
 TEST_F(BuiltSoundsTest, NoSoundHasADcOffset) {
     for (const manifest::Sound& sound : manifest::kSounds) {
         const DecodedSound& decodedSound = Decoded(sound.path);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/Paths.h"
 
@@ -22,6 +23,12 @@ std::filesystem::path TempFolder::Write(const std::string& relative,
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
     return file;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::stringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
 WorkingFolder::WorkingFolder(const std::filesystem::path& folder)

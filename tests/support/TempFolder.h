@@ -20,6 +20,9 @@ class TempFolder {
     std::filesystem::path root;
 };
 
+// The whole file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
 // Makes a folder the working folder until it goes out of scope.
 class WorkingFolder {
   public:

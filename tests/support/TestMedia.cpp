@@ -23,13 +23,13 @@ void WriteSolidPng(const std::string& path, int width, int height, std::uint32_t
     WritePng(path, width, height, std::vector<std::uint32_t>(size_t(width * height), argb));
 }
 
-std::string WavBytes(double seconds, int rate) {
-    const auto samples = std::uint32_t(seconds * rate);
+std::string WavBytes(const std::vector<std::int16_t>& samples, int rate) {
+    const auto count = std::uint32_t(samples.size());
     std::string wav;
     auto put32 = [&wav](std::uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
     auto put16 = [&wav](std::uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
     wav += "RIFF";
-    put32(36 + samples * 2);
+    put32(36 + count * 2);
     wav += "WAVEfmt ";
     put32(16);
     put16(1);  // PCM
@@ -39,9 +39,15 @@ std::string WavBytes(double seconds, int rate) {
     put16(2);
     put16(16);
     wav += "data";
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        put16(std::uint16_t(std::int16_t(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
-    }
+    put32(count * 2);
+    for (std::int16_t sample : samples)
+        put16(std::uint16_t(sample));
     return wav;
+}
+
+std::string WavBytes(double seconds, int rate) {
+    std::vector<std::int16_t> tone(std::size_t(seconds * rate));
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = std::int16_t(3000 * std::sin(2 * std::numbers::pi * 440 * double(i) / rate));
+    return WavBytes(tone, rate);
 }

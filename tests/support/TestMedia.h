@@ -12,3 +12,5 @@ void WritePng(const std::string& path, int width, int height,
 void WriteSolidPng(const std::string& path, int width, int height, std::uint32_t argb);
 // A mono 16-bit WAV of a quiet tone lasting the given seconds.
 std::string WavBytes(double seconds, int rate = 8000);
+// A mono 16-bit WAV of the given samples.
+std::string WavBytes(const std::vector<std::int16_t>& samples, int rate);

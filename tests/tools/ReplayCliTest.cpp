@@ -6,6 +6,7 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestMedia.h"
+#include "tools/replay/Script.h"
 
 namespace {
 
@@ -67,10 +68,31 @@ TEST(ReplayCliTest, TheBuiltGameStartsWithoutAnyErrorMessage) {
 
 TEST(ReplayCliTest, ABadScriptLineStopsWithStatusTwoNamingTheLine) {
     TempFolder folder;
-    const auto script = folder.Write("bad.txt", "# a comment\n0 tap ESCAPE\n5 press SPACE\n");
+    const auto script = folder.Write("bad.txt", "# a comment\n0 tap ESCAPE\n5 hold SPACE\n");
     const CommandResult result = Replay(folder, "--frames 10 --script " + script.string());
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.errors.find("line 3"), std::string::npos) << result.errors;
+}
+
+TEST(ReplayCliTest, ValuesTheGameCannotTakeStopWithStatusTwoNamingTheLine) {
+    TempFolder folder;
+    for (const char* event : {"2147483647 tap LEFT", "5 mouse nan 300", "5 mouse 300 inf",
+                              "5 mouse -inf 0", "5 mouse 1e39 0"}) {
+        const auto script = folder.Write("values.txt", std::string("0 tap ESCAPE\n") + event);
+        const CommandResult result = Replay(folder, "--frames 10 --script " + script.string());
+        EXPECT_EQ(result.status, 2) << event;
+        EXPECT_NE(result.errors.find("line 2"), std::string::npos) << result.errors;
+    }
+}
+
+TEST(ReplayCliTest, ScriptValuesAtTheirLimitsAreTaken) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(ParseScript("2147483646 tap LEFT\n2147483647 down UP\n5 mouse -1e30 3.4e38\n",
+                            script, error))
+        << error;
+    EXPECT_EQ(script.eventsByFrame.at(2147483647).size(), 2u) << "LEFT let go, UP held";
+    EXPECT_EQ(script.eventsByFrame.at(5).front().x, -1e30f);
 }
 
 TEST(ReplayCliTest, BadArgumentsStopWithStatusTwo) {

@@ -1,13 +1,17 @@
 // The game object in the real program: Escape to the menu and back, the
-// level music, and a level file that is missing.
+// level music, and a level file that is missing or cannot be read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 
 #include "app/Program.h"
 #include "hero/Player.h"
 #include "tests/hero/FixtureMap.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/TestMedia.h"
 #include "world/ScreenState.h"
 
 namespace {
@@ -50,20 +54,99 @@ TEST(GameReplayTest, EscapeReturnsToTheMenuOnItsPressOnlyAndStartResumesPlayAsIt
     EXPECT_EQ(run.Frame(110).screen, ScreenState::Menu);
 }
 
-TEST(GameReplayTest, AMissingLevelFileIsReportedOnceAndPlayGoesOn) {
-    PlayFixture data;
-    const PlayRun run = data.Play(PlayScript().At(0, "down RIGHT"), 200);
-    const std::vector<MessageRecord>& messages = run.result.frames.at(0).messages;
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "Error");
-    EXPECT_EQ(messages[0].text, "Ajajaj, hittar inte leveln..");
-    for (int frame = 0; frame <= 200; ++frame) {
-        ASSERT_EQ(run.Frame(frame).screen, ScreenState::Playing) << "frame " << frame;
-        ASSERT_EQ(run.Frame(frame).level, "level01") << "frame " << frame;
-        ASSERT_TRUE(run.Frame(frame).messages.empty()) << "frame " << frame;
+std::optional<double> PositionOf(const FrameRecord& frame, const std::string& sound) {
+    for (const StreamRecord& stream : frame.streams) {
+        if (stream.name == sound)
+            return stream.position;
     }
-    EXPECT_GT(run.Hero(200).x, run.Hero(0).x) << "the hero walks on";
+    return std::nullopt;
 }
+
+TEST(GameReplayTest, LeavingPlayAndResumingCarriesTheMusicOnFromWhereItStopped) {
+    PlayFixture data;
+    data.WriteLevel("level01", FixtureMap().Level());
+    std::ofstream(data.path() / "Audio" / "level1_loop.ogg") << WavBytes(10.0);
+    std::ofstream(data.path() / "Audio" / "bakgrundsljud.ogg") << WavBytes(7.0);
+    const PlayScript script = PlayScript().At(300, "tap ESCAPE").ClickStart(450);
+    const PlayRun run = data.Play(script, 460);
+    for (const char* sound : {kLevelMusic, kAmbience}) {
+        SCOPED_TRACE(sound);
+        EXPECT_NEAR(PositionOf(run.Frame(299), sound).value_or(-1), 2.99, 1e-4);
+        EXPECT_FALSE(PositionOf(run.Frame(300), sound)) << "stopped by Escape";
+        EXPECT_FALSE(PositionOf(run.Frame(449), sound));
+        EXPECT_NEAR(PositionOf(run.Frame(450), sound).value_or(-1), 3.0, 1e-4)
+            << "carries on from the frame of the Escape";
+        EXPECT_NEAR(PositionOf(run.Frame(460), sound).value_or(-1), 3.1, 1e-4);
+    }
+    const std::vector<StreamRecord>& resumed = run.Frame(450).streams;
+    ASSERT_EQ(resumed.size(), 2u) << "the menu music stopped";
+    EXPECT_EQ(resumed[0].volume, 0.3f) << resumed[0].name;
+    EXPECT_EQ(resumed[1].volume, 1.0f) << resumed[1].name;
+}
+
+// A level file missing, damaged or not a file at all, met at start-up
+// (level01) or at the level change (test02): the message once, and play goes
+// on in an empty level.
+class BrokenLevelTest : public ::testing::TestWithParam<Damage> {
+  protected:
+    BrokenLevelTest() {
+        data.WriteLevel("level01", FixtureMap().Level());
+        data.WriteLevel("test02", FixtureMap().Level());
+    }
+    void Break(const std::string& name) const {
+        DamageFile(data.path() / "Levels" / (name + ".tuvilvl"), GetParam());
+    }
+    // Play from the given frame on, in an empty level and without messages.
+    static void ExpectPlayGoesOn(const PlayRun& run, int from, int last, const char* level) {
+        for (int frame = from; frame <= last; ++frame) {
+            ASSERT_EQ(run.Frame(frame).screen, ScreenState::Playing) << "frame " << frame;
+            ASSERT_EQ(run.Frame(frame).level, level) << "frame " << frame;
+            ASSERT_TRUE(run.Frame(frame).monsters.empty()) << "frame " << frame;
+            if (frame > from) {
+                ASSERT_TRUE(run.Frame(frame).messages.empty()) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(run.Hero(last).x, run.Hero(from).x) << "the hero walks on";
+    }
+    static void ExpectLevelMessage(const FrameRecord& frame) {
+        ASSERT_EQ(frame.messages.size(), 1u) << "frame " << frame.frame;
+        EXPECT_EQ(frame.messages[0].caption, "Error");
+        EXPECT_EQ(frame.messages[0].text, "Ajajaj, hittar inte leveln..");
+    }
+
+    PlayFixture data;
+};
+
+TEST_P(BrokenLevelTest, AtStartUpIsReportedOnceAndPlayGoesOn) {
+    Break("level01");
+    const PlayRun run = data.Play(PlayScript().At(0, "down RIGHT"), 200);
+    ExpectLevelMessage(run.result.frames.at(0));
+    for (int frame = 1; frame < PlayScript::kFirstPlayFrame; ++frame)
+        EXPECT_TRUE(run.result.frames.at(size_t(frame)).messages.empty());
+    ExpectPlayGoesOn(run, 0, 200, "level01");
+}
+
+TEST_P(BrokenLevelTest, AtTheLevelChangeIsReportedOnceAndPlayGoesOn) {
+    Break("test02");
+    const PlayRun run = data.Play(PlayScript().At(30, "down RIGHT"), 500);
+    int change = -1;
+    for (int frame = 0; frame <= 500 && change < 0; ++frame) {
+        if (run.Frame(frame).level == "test02") {
+            change = frame;
+        } else {
+            ASSERT_TRUE(run.Frame(frame).messages.empty()) << "frame " << frame;
+        }
+    }
+    ASSERT_GT(change, 0) << "never left level01";
+    ExpectLevelMessage(run.Frame(change));
+    ExpectPlayGoesOn(run, change, 500, "test02");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, BrokenLevelTest,
+                         ::testing::Values(Damage::Removed, Damage::Empty, Damage::CutShort,
+                                           Damage::Garbage, Damage::Folder, Damage::Unreadable,
+                                           Damage::Pipe, Damage::Device),
+                         [](const auto& info) { return DamageName(info.param); });
 
 TEST(GameReplayTest, SpaceHeldAsTheDeathEndsLeavesTheGameOverScreenInTheSameFrame) {
     PlayFixture data;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "platform/headless.h"
 #include "platform/hgeanim.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/world/LevelTest.h"
 
 namespace {
@@ -15,6 +18,14 @@ const std::string kTwoImages = "1.g#1.0.32.32.\n2.h#1.0.32.32.\n";
 std::string LevelFile(const std::string& sections, const std::string& imageRecords = kTwoImages,
                       const std::string& size = "40\n20\n") {
     return size + "-\n" + sections + imageRecords + "?";
+}
+
+// That many image records, all of the same missing picture.
+std::string ImageRecords(int count) {
+    std::string records;
+    for (int i = 1; i <= count; ++i)
+        records += std::to_string(i) + ".none#1.0.32.32.\n";
+    return records;
 }
 
 std::string InLayer2(const std::string& record) {
@@ -74,6 +85,7 @@ TEST_F(LevelReaderTest, TileRecordsFollowTheNumberRule) {
         {"5.3.2.9.8.7.", {2, 5, 3, 2}},
         {"1:.0.1.", {2, 20, 0, 1}},  // ':' counts as 10 in the units place
         {"4\r.0.1.", {2, 5, 0, 1}},  // a lone carriage return counts as 13 - 48
+        {std::string(31, '0') + "7.3.1.", {2, 7, 3, 1}},  // as long as a number may be
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -87,8 +99,9 @@ TEST_F(LevelReaderTest, HeaderNumbersGiveTheSize) {
         std::string size;
         int width, height;
     };
-    const Case cases[] = {
-        {"40\n20\n", 40, 20}, {"007\n0019\n", 7, 19}, {"\n\n", 0, 0}, {"4096\n1\n", 4096, 1}};
+    const Case cases[] = {{"40\n20\n", 40, 20},   {"007\n0019\n", 7, 19},
+                          {"\n\n", 0, 0},         {"4096\n1\n", 4096, 1},
+                          {"1\n4096\n", 1, 4096}, {"1024\n1024\n", 1024, 1024}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         ASSERT_TRUE(LoadText(LevelFile("-\n-\n-\n-\n-\n", kTwoImages, c.size)));
@@ -232,6 +245,14 @@ TEST_F(LevelReaderTest, MalformedFilesFailAndLeaveTheLevelEmpty) {
         {"too wide", LevelFile("-\n-\n-\n-\n-\n", kTwoImages, "4097\n1\n")},
         {"too high", LevelFile("-\n-\n-\n-\n-\n", kTwoImages, "1\n5000\n")},
         {"size past 32 bits", LevelFile("-\n-\n-\n-\n-\n", kTwoImages, "99999999999\n1\n")},
+        {"more cells than a map may have",
+         LevelFile("-\n-\n-\n-\n-\n", kTwoImages, "1025\n1024\n")},
+        {"a number longer than 32 characters", LevelFile(InLayer2(std::string(33, '0') + ".0.1."))},
+        {"a header number without its line end", "40" + std::string(100000, '0')},
+        {"an image name longer than 4096 characters",
+         LevelFile("-\n-\n-\n-\n-\n", "1." + std::string(4097, 'n') + "#1.0.32.32.\n")},
+        {"a name without its end", LevelFile("-\n-\n-\n-\n-\n", "1." + std::string(100000, 'n'))},
+        {"more than 4096 image records", LevelFile("-\n-\n-\n-\n-\n", ImageRecords(4097))},
     };
     const int texturesBefore = headless::LiveTextureCount();
     for (const Case& c : cases) {
@@ -243,16 +264,59 @@ TEST_F(LevelReaderTest, MalformedFilesFailAndLeaveTheLevelEmpty) {
     }
 }
 
-TEST_F(LevelReaderTest, MissingFileLeavesTheLevelUntouched) {
-    ASSERT_TRUE(LoadText(LevelFile(InLayer2("1.1.1."))));
-    const HTEXTURE texture = level.images[0].texture;
+TEST_F(LevelReaderTest, LimitsLeaveRoomFarBeyondAnyRealMap) {
+    const std::string images[] = {
+        "1." + std::string(4096, 'n') + "#1.0.32.32.\n",
+        ImageRecords(4096),
+    };
+    for (const std::string& records : images) {
+        SCOPED_TRACE(records.substr(0, 40));
+        ASSERT_TRUE(LoadText(LevelFile("-\n-\n-\n-\n-\n", records)));
+        EXPECT_EQ(level.imageCount, int(std::count(records.begin(), records.end(), '\n')));
+    }
+}
 
-    EXPECT_FALSE(level.Load("no such level"));
-    EXPECT_EQ(level.width, 40);
-    EXPECT_EQ(level.imageCount, 2);
-    EXPECT_EQ(level.images[0].texture, texture);
-    EXPECT_EQ(engine->Texture_GetWidth(texture), 32);
-    EXPECT_EQ(NonZeroTiles(level), (std::vector<PlacedTile>{{2, 1, 1, 1}}));
+// A file that cannot be read whole counts as a missing one: nothing blocks,
+// nothing is read past the limit, and the level keeps what it held.
+TEST_F(LevelReaderTest, FilesThatCannotBeReadLeaveTheLevelUntouched) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const auto damaged = [](Damage damage) {
+        return [damage](const std::filesystem::path& file) { DamageFile(file, damage); };
+    };
+    const Case cases[] = {
+        {"no such file", damaged(Damage::Removed)},
+        {"a folder", damaged(Damage::Folder)},
+        {"a named pipe without a writer", damaged(Damage::Pipe)},
+        {"a link to an endless device", damaged(Damage::Device)},
+        {"every read fails", damaged(Damage::Unreadable)},
+        {"a link to a folder",
+         [](const std::filesystem::path& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_symlink(file.parent_path(), file);
+         }},
+        {"larger than a level file may be",
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, Level::kMaxFileBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(LoadText(LevelFile(InLayer2("1.1.1."))));
+        const HTEXTURE texture = level.images[0].texture;
+        const std::filesystem::path broken = folder.Write("Levels\\broken.tuvilvl", "40\n20\n");
+        c.make(broken);
+
+        EXPECT_FALSE(level.Load("broken"));
+        EXPECT_EQ(level.width, 40);
+        EXPECT_EQ(level.imageCount, 2);
+        EXPECT_EQ(level.images[0].texture, texture);
+        EXPECT_EQ(engine->Texture_GetWidth(texture), 32);
+        EXPECT_EQ(NonZeroTiles(level), (std::vector<PlacedTile>{{2, 1, 1, 1}}));
+        std::filesystem::remove_all(broken);
+    }
 }
 
 TEST_F(LevelReaderTest, LoadingAgainReleasesThePreviousImages) {

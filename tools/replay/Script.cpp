@@ -1,6 +1,8 @@
 #include "tools/replay/Script.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/hge.h"
@@ -42,19 +44,21 @@ std::string ParseLine(const std::vector<std::string>& words, Script& script) {
     if (verb == "mouse") {
         InputEvent event{InputEvent::Mouse};
         if (words.size() != 4 || !ParseNumber(words[2], event.x) ||
-            !ParseNumber(words[3], event.y)) {
-            return "mouse takes two numbers, X and Y";
+            !ParseNumber(words[3], event.y) || !std::isfinite(event.x) || !std::isfinite(event.y)) {
+            return "mouse takes two finite numbers, X and Y";
         }
         events.push_back(event);
         return "";
     }
-    if (verb != "down" && verb != "up" && verb != "tap") {
-        return "unknown event '" + verb + "' (down, up, tap or mouse)";
+    if (verb != "down" && verb != "up" && verb != "tap" && verb != "press") {
+        return "unknown event '" + verb + "' (down, up, tap, press or mouse)";
     }
     int key = 0;
     if (words.size() != 3 || !ParseKey(words[2], key)) {
         return verb + " takes one key: LEFT RIGHT UP DOWN SPACE ESCAPE LBUTTON or A to Z";
     }
+    if (verb == "tap" && frame == std::numeric_limits<int>::max())
+        return "a tap lets go at the next frame, and there is none after this one";
     if (verb == "up") {
         events.push_back({InputEvent::KeyUp, key});
     } else {
@@ -62,6 +66,8 @@ std::string ParseLine(const std::vector<std::string>& words, Script& script) {
     }
     if (verb == "tap")
         script.eventsByFrame[frame + 1].push_back({InputEvent::KeyUp, key});
+    if (verb == "press")
+        events.push_back({InputEvent::KeyUp, key});
     return "";
 }
 

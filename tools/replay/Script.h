@@ -1,8 +1,9 @@
 // Replay scripts: one input event per line, "#" starts a comment.
-//   K down KEY | K up KEY | K tap KEY | K mouse X Y
+//   K down KEY | K up KEY | K tap KEY | K press KEY | K mouse X Y
 // KEY is LEFT RIGHT UP DOWN SPACE ESCAPE LBUTTON or a letter A to Z. The events
 // of frame K apply before that frame's callbacks; a tap holds the key for
-// frame K and lets it go at K + 1.
+// frame K and lets it go at K + 1; a press puts it down and lets it go before
+// frame K, as a press quicker than a frame.
 #pragma once
 
 #include <map>

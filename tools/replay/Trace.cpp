@@ -38,6 +38,7 @@ FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
         record.introPhase = program.intro.phase;
     for (PlayRecord& play : Audio_TakePlayLog())
         record.sounds.push_back(std::move(play.name));
+    record.streams = Audio_PlayingStreams();
     for (headless::Message& message : headless::TakeMessages()) {
         record.messages.push_back({std::move(message.caption), std::move(message.text)});
     }
@@ -121,6 +122,13 @@ class JsonWriter {
         Field("landingCode", hero.landingCode);
         End('}');
     }
+    void Value(const StreamRecord& stream) {
+        Begin('{');
+        Field("file", stream.name);
+        Field("position", stream.position);
+        Field("volume", stream.volume);
+        End('}');
+    }
     void Value(const MessageRecord& message) {
         Begin('{');
         Field("caption", message.caption);
@@ -169,6 +177,7 @@ std::string ToJson(const FrameRecord& record) {
     json.Field("monsters", record.monsters);
     json.Field("introPhase", record.introPhase);
     json.Field("sounds", record.sounds);
+    json.Field("streams", record.streams);
     json.Field("messages", record.messages);
     json.End('}');
     return json.text;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioTrace.h"
+
 struct ProgramObjects;
 
 struct HeroRecord {
@@ -37,6 +39,7 @@ struct FrameRecord {
     std::vector<ObjectRecord> monsters;   // in list order
     std::optional<int> introPhase;        // while the intro runs
     std::vector<std::string> sounds;      // files whose play started during the frame
+    std::vector<StreamRecord> streams;    // the streams playing at the frame's end
     std::vector<MessageRecord> messages;  // message boxes shown during the frame
 };
 

@@ -10,45 +10,46 @@
 namespace soundgen {
 namespace {
 
-// Effects and one-offs peak just under full scale; music leaves room for the
-// effects played over it.
-constexpr float kFull = 0.85f;
+// The loudest effects and one-offs peak at -6 dBFS, so that a few of them
+// over the music still sum below full scale; the music and the ambiences lie
+// lower again, under the effects played over them.
+constexpr float kLoudest = 0.5f;
 
 constexpr std::array<Recipe, 34> kRecipes{{
-    {"Audio\\monster1_transform.ogg", FallingGroan, kFull},
-    {"Audio\\bakgrundsljud.ogg", CaveWindAndDrips, 0.8f},
-    {"Audio\\level1_loop.ogg", LevelTheme, 0.6f},
-    {"Audio\\fire_weapon2.wav", ShotSound, kFull},
-    {"Audio\\Effect.wav", GenericBlip, 0.7f},
-    {"Audio\\jump.ogg", JumpChirp, 0.5f},
-    {"Audio\\CartoonCrab_Hurt8.ogg", HeroYelp, kFull},
-    {"Audio\\New\\rosa-studs.ogg", BounceBoing, kFull},
-    {"Audio\\sockerbiten\\02-sockerbiten_stunsound.ogg", DizzyWobble, 0.55f},
-    {"Audio\\sockerbiten\\01-sockerbiten_hitsound.ogg", BiteSnap, kFull},
-    {"Audio\\slime_monster\\02-slime_drops_slime.ogg", SlimeDrop, kFull},
-    {"Audio\\slime_monster\\01-slime_hitsound.ogg", SlimeSquelch, kFull},
-    {"Audio\\fire_tongue\\attack_sound_fireball.ogg", FireballWhoosh, kFull},
-    {"Audio\\fire_tongue\\fire_diesout.ogg", FireOutHiss, 0.7f},
-    {"Audio\\fire_tongue\\explosion_sound.ogg", ExplosionBoom, kFull},
-    {"Audio\\fire_tongue\\death_sound.ogg", FireSputter, 0.7f},
-    {"Audio\\h2o\\attack_sound.ogg", WaterSplash, kFull},
-    {"Audio\\h2o\\death_sound.ogg", WaterGurgle, kFull},
-    {"Audio\\menu_loop.ogg", MenuTheme, 0.7f},
-    {"Audio\\fire_weapon_menu.wav", MenuShotSound, kFull},
-    {"Audio\\credits.ogg", CreditsTheme, 0.7f},
-    {"Audio\\logo.ogg", AntMarch, 0.7f},
-    {"Audio\\buller_1.ogg", Rumble, 0.8f},
-    {"Audio\\utbrott.ogg", Eruption, kFull, 5.0f},
-    {"Audio\\story_loop2.ogg", StoryTheme, 0.8f},
-    {"Audio\\Untitled_mixdown.ogg", StoryReprise, 0.8f, 2.0f},
-    {"Audio\\logo_antdrop.ogg", BoxLanding, 0.8f},
-    {"Audio\\space_loop.ogg", SpacePads, 0.8f},
-    {"Audio\\monster2_transform.ogg", ThreeStepTransformation, kFull},
-    {"Audio\\lava_bubbel.ogg", LavaBubbles, 0.7f},
-    {"Audio\\logo_dropdown.ogg", CurtainDrop, 0.5f},
-    {"Audio\\space_ambiance.ogg", SpaceAir, 0.8f},
-    {"Audio\\intro_fnitter.ogg", Giggles, 0.8f},
-    {"Audio\\wishbox.ogg", WishboxSparkle, kFull, 4.0f},
+    {"Audio\\monster1_transform.ogg", FallingGroan, kLoudest},
+    {"Audio\\bakgrundsljud.ogg", CaveWindAndDrips, 0.47f},
+    {"Audio\\level1_loop.ogg", LevelTheme, 0.35f},
+    {"Audio\\fire_weapon2.wav", ShotSound, kLoudest},
+    {"Audio\\Effect.wav", GenericBlip, 0.41f},
+    {"Audio\\jump.ogg", JumpChirp, 0.29f},
+    {"Audio\\CartoonCrab_Hurt8.ogg", HeroYelp, kLoudest},
+    {"Audio\\New\\rosa-studs.ogg", BounceBoing, kLoudest},
+    {"Audio\\sockerbiten\\02-sockerbiten_stunsound.ogg", DizzyWobble, 0.32f},
+    {"Audio\\sockerbiten\\01-sockerbiten_hitsound.ogg", BiteSnap, kLoudest},
+    {"Audio\\slime_monster\\02-slime_drops_slime.ogg", SlimeDrop, kLoudest},
+    {"Audio\\slime_monster\\01-slime_hitsound.ogg", SlimeSquelch, kLoudest},
+    {"Audio\\fire_tongue\\attack_sound_fireball.ogg", FireballWhoosh, kLoudest},
+    {"Audio\\fire_tongue\\fire_diesout.ogg", FireOutHiss, 0.41f},
+    {"Audio\\fire_tongue\\explosion_sound.ogg", ExplosionBoom, kLoudest},
+    {"Audio\\fire_tongue\\death_sound.ogg", FireSputter, 0.41f},
+    {"Audio\\h2o\\attack_sound.ogg", WaterSplash, kLoudest},
+    {"Audio\\h2o\\death_sound.ogg", WaterGurgle, kLoudest},
+    {"Audio\\menu_loop.ogg", MenuTheme, 0.41f},
+    {"Audio\\fire_weapon_menu.wav", MenuShotSound, kLoudest},
+    {"Audio\\credits.ogg", CreditsTheme, 0.41f},
+    {"Audio\\logo.ogg", AntMarch, 0.41f},
+    {"Audio\\buller_1.ogg", Rumble, 0.47f},
+    {"Audio\\utbrott.ogg", Eruption, kLoudest, 5.0f},
+    {"Audio\\story_loop2.ogg", StoryTheme, 0.47f},
+    {"Audio\\Untitled_mixdown.ogg", StoryReprise, 0.47f, 2.0f},
+    {"Audio\\logo_antdrop.ogg", BoxLanding, 0.47f},
+    {"Audio\\space_loop.ogg", SpacePads, 0.47f},
+    {"Audio\\monster2_transform.ogg", ThreeStepTransformation, kLoudest},
+    {"Audio\\lava_bubbel.ogg", LavaBubbles, 0.41f},
+    {"Audio\\logo_dropdown.ogg", CurtainDrop, 0.29f},
+    {"Audio\\space_ambiance.ogg", SpaceAir, 0.47f},
+    {"Audio\\intro_fnitter.ogg", Giggles, 0.47f},
+    {"Audio\\wishbox.ogg", WishboxSparkle, kLoudest, 4.0f},
 }};
 
 constexpr bool SamePath(std::string_view a, std::string_view b) {

@@ -2,14 +2,50 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "tools/generator/kit/Paint.h"
 
 namespace kit {
 
 namespace {
 
+// A fat, rounded display face; it comes in one weight only, so none is
+// asked for that fontconfig would make up.
+constexpr const char* kFace = "Leckerli One";
+
+// Fontconfig quietly puts another face in place of a missing one, which would
+// draw other letters on another machine: stop instead.
+void RequireFace() {
+    static const bool found = [] {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFace));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcChar8* family = nullptr;
+        const bool same = match &&
+                          FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                          std::string(reinterpret_cast<const char*>(family)) == kFace;
+        if (match)
+            FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        return same;
+    }();
+    if (!found) {
+        std::fprintf(stderr,
+                     "the font \"%s\" is not installed (Debian: fonts-leckerli-one); "
+                     "scripts/install-deps installs it\n",
+                     kFace);
+        std::exit(1);
+    }
+}
+
 void SelectFont(cairo_t* cr, double size) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    RequireFace();
+    cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     // Whatever the machine's font settings say, outlines come out the same.
     cairo_font_options_t* options = cairo_font_options_create();

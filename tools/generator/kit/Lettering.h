@@ -1,5 +1,5 @@
-// Big cartoon lettering in DejaVu Sans Bold: shaded letters with a thick dark
-// outline, laid out the same on every machine (no hinting).
+// Big cartoon lettering in Leckerli One, a fat display face: shaded letters
+// with a thick dark outline, laid out the same on every machine (no hinting).
 #pragma once
 
 #include <cairo.h>

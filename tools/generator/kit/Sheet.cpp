@@ -27,18 +27,6 @@ struct Job {
     const DrawFrame* draw;
 };
 
-bool WritePng(cairo_surface_t* surface, const std::filesystem::path& file) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    // Written beside the target and renamed, so an interrupted build never
-    // leaves a half-written picture that looks up to date.
-    const std::filesystem::path partial = file.string() + ".partial";
-    if (cairo_surface_write_to_png(surface, partial.c_str()) != CAIRO_STATUS_SUCCESS)
-        return false;
-    std::filesystem::rename(partial, file, error);
-    return !error;
-}
-
 std::vector<Job> JobsOf(const std::vector<SheetArt>& sheets,
                         const std::vector<PictureArt>& pictures) {
     std::vector<Job> jobs;
@@ -101,6 +89,16 @@ int WriteAll(const std::vector<Job>& jobs, const std::filesystem::path& folder,
 }
 
 }  // namespace
+
+bool WritePng(cairo_surface_t* surface, const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path partial = file.string() + ".partial";
+    if (cairo_surface_write_to_png(surface, partial.c_str()) != CAIRO_STATUS_SUCCESS)
+        return false;
+    std::filesystem::rename(partial, file, error);
+    return !error;
+}
 
 void Black(const Cell& cell) {
     cairo_set_source_rgb(cell.cr, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,11 @@ void Black(const Cell& cell);
 // catalogue's names get ".png".
 std::string OutputPath(const manifest::Sheet& sheet);
 std::string OutputPath(const manifest::Picture& picture);
+
+// Writes the surface as a PNG file, creating its folder. It is written beside
+// the target and renamed, so that an interrupted build never leaves a
+// half-written picture that looks up to date.
+bool WritePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 // Draws every frame of a picture of the given layout into one image surface.
 cairo_surface_t* RenderFrames(int frameWidth, int frameHeight, int frameCount,

@@ -72,6 +72,28 @@ void Stones(cairo_t* cr, const Palette& palette, Scatter& scatter, int count) {
     }
 }
 
+// Rock in layers: faint strata slanting across the cell on lines x + y that
+// are whole multiples of a quarter cell, so that they run on into the
+// neighbours, and small crystals caught in them.
+void Strata(cairo_t* cr, const Palette& palette, Scatter& scatter) {
+    for (int k = 0; k <= 8; ++k) {
+        cairo_move_to(cr, k * kTile / 4 + 2, -2);
+        cairo_line_to(cr, k * kTile / 4 - kTile - 2, kTile + 2);
+        kit::StrokePath(cr, k % 2 ? palette.ground.highlight : palette.ground.shadow,
+                        k % 2 ? 1 : 2.5, k % 2 ? 0.2 : 0.35);
+    }
+    if (scatter.Next() < 0.5) {
+        const kit::Point at{scatter.In(7, kTile - 7), scatter.In(9, kTile - 7)};
+        const double size = scatter.In(1.8, 2.8);
+        kit::Glow(cr, at, size * 2.6, palette.crystal.base, 0.35);
+        kit::Polygon(cr, {{at.x, at.y - 1.6 * size},
+                          {at.x + size, at.y},
+                          {at.x, at.y + 1.2 * size},
+                          {at.x - size, at.y}});
+        kit::PaintFlat(cr, palette.crystal.highlight, 0);
+    }
+}
+
 // Grass or moss along the top: a band with four scallops per cell, so that
 // the bands of neighbouring cells run on without a break.
 void TopEdge(cairo_t* cr, const Palette& palette, Scatter& scatter) {
@@ -191,6 +213,8 @@ void PaintGround(cairo_t* cr, const Palette& palette, const GroundShape& shape,
     cairo_clip(cr);
     kit::SetSource(cr, palette.ground.base);
     cairo_paint(cr);
+    if (palette.angular)
+        Strata(cr, palette, scatter);
     Stones(cr, palette, scatter, 3 + int(scatter.Next() * 3));
     WallShading(cr, palette, shape);
     if (shape.open[South])

@@ -23,7 +23,7 @@ struct Palette {
     Tone water;
     Tone crystal;
     Tone portal;
-    Tone lava;
+    Tone lava;  // the glowing veins: lava in earth, crystal in rock
     bool angular;  // rock breaks in facets rather than round stones
 };
 

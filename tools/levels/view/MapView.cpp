@@ -73,6 +73,7 @@ MapView::~MapView() {
 }
 
 bool MapView::Load(const std::string& name) {
+    level.Clear();
     return started && level.Load(name);
 }
 
@@ -85,6 +86,22 @@ bool MapView::SaveView(double x, double y, bool marks, const std::string& path) 
     CopyPlayArea(view, 0, 0, 1);
     const bool written = IMG_SavePNG(view, path.c_str()) == 0;
     SDL_FreeSurface(view);
+    return written;
+}
+
+bool MapView::SaveBeside(const std::vector<Spot>& spots, const std::string& path) {
+    SDL_Surface* views = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * int(spots.size()),
+                                                        kPlayHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!views)
+        return false;
+    bool loaded = true;
+    for (size_t i = 0; i < spots.size() && loaded; ++i) {
+        loaded = Load(spots[i].level);
+        Draw(spots[i].x, spots[i].y, false, true);
+        CopyPlayArea(views, kScreenWidth * int(i), 0, 1);
+    }
+    const bool written = loaded && IMG_SavePNG(views, path.c_str()) == 0;
+    SDL_FreeSurface(views);
     return written;
 }
 

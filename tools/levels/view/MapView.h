@@ -24,13 +24,23 @@ class MapView {
     MapView(const MapView&) = delete;
     MapView& operator=(const MapView&) = delete;
 
-    // "Levels\" + name + ".tuvilvl", with its pictures and placed objects.
+    // "Levels\" + name + ".tuvilvl", with its pictures and placed objects,
+    // in place of the level loaded before.
     bool Load(const std::string& name);
     // The view of the play area with the hero standing in it at (x, y), as
     // the game shows it.
     bool SaveView(double x, double y, bool marks, const std::string& path);
     // The whole map, every pixel a world pixel divided by shrink on each axis.
     bool SaveWhole(int shrink, bool marks, const std::string& path);
+
+    // A level and where the hero stands in it.
+    struct Spot {
+        std::string level;
+        double x = 0, y = 0;
+    };
+    // Views of several levels side by side, each as SaveView draws it; the
+    // last level stays loaded.
+    bool SaveBeside(const std::vector<Spot>& spots, const std::string& path);
 
   private:
     // In the game's order: the back layers, the hero, the monsters, the front

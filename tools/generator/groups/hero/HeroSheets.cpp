@@ -1,5 +1,6 @@
 // Kobi's six animations. He stands on the bottom of his collision box, centred
-// in it; the gun is a sheet of its own, drawn behind him by the game.
+// in it; the gun, in his raised paw, is a sheet of its own, drawn behind him
+// by the game.
 #include <cmath>
 
 #include "tools/generator/groups/hero/Kobi.h"
@@ -20,7 +21,11 @@ using kit::Point;
 // taken from the box of the other states.
 constexpr Point kGround = kit::placement::kHero.FrameBox().BottomCentre();
 
-void Draw(const Cell& cell, const KobiPose& pose) {
+// In play his near arm holds the gun, which is a picture of its own drawn
+// behind him; only when he dies does the game leave the gun out, and he has
+// his arm back.
+void Draw(const Cell& cell, KobiPose pose, bool holdsGun = true) {
+    pose.holdsGun = holdsGun;
     hero::DrawKobi(cell.cr, kGround, pose, cell.outline);
 }
 
@@ -31,7 +36,6 @@ void Standing(const Cell& cell) {
     pose.squash = 1 + 0.03 * kit::Wave(t);
     pose.ears = 0.06 * kit::Wave(t, 0.2);
     pose.tail = 0.15 * kit::Wave(t, 0.1);
-    pose.arm = 0.05 * kit::Wave(t, 0.15);
     pose.eyeOpen = kit::BlinkOpenness(t, 0.68, 0.1);
     Draw(cell, pose);
 }
@@ -51,7 +55,6 @@ void Running(const Cell& cell) {
     pose.backFoot = {-11 * swing, -6 * std::max(0.0, -up)};
     pose.ears = 0.15 + 0.2 * kit::Bump(step);
     pose.tail = 0.3 * kit::Wave(2 * t);
-    pose.arm = 0.5 * swing;
     pose.look = {0.6, 0};
     pose.mouthOpen = 2.5;
     Draw(cell, pose);
@@ -68,7 +71,6 @@ void TakingOff(const Cell& cell) {
     pose.look = {0.4, -0.5};
     pose.backFoot = {0, cell.index < 2 ? 0 : 4.0 * (cell.index - 1)};
     pose.frontFoot = pose.backFoot;
-    pose.arm = cell.index < 2 ? -0.3 : 1.2;
     Draw(cell, pose);
 }
 
@@ -81,7 +83,6 @@ void Jumping(const Cell& cell) {
     pose.squash = 1.02 + 0.02 * kit::Wave(t);
     pose.ears = 0.45 + 0.12 * kit::Wave(t);
     pose.tail = 0.4 + 0.15 * kit::Wave(t, 0.25);
-    pose.arm = 1.5 + 0.2 * kit::Wave(t);
     pose.look = {0.5, 0.2};
     pose.mouthOpen = 3;
     Draw(cell, pose);
@@ -100,7 +101,6 @@ void Hit(const Cell& cell) {
     pose.mouthOpen = p < 0.7 ? 5 : 0;
     pose.smile = p < 0.7 ? -1 : 0.5;
     pose.ears = 0.5 * (1 - recover);
-    pose.arm = -0.8 * (1 - recover);
     pose.frontFoot = {4 * (1 - recover), -3 * (1 - recover)};
     Draw(cell, pose);
 }
@@ -131,7 +131,7 @@ void Dying(const Cell& cell) {
     pose.ears = 0.4 * kit::Bump(hop);
     pose.tuck = kit::Bump(hop);
     pose.opacity = 1 - kit::EaseIn(drop);
-    Draw(cell, pose);
+    Draw(cell, pose, false);
     const Point head = kGround + Point{3, -66 - pose.lift};
     DizzyStars(cell, head, p * 2, 1 - drop);
 }

@@ -48,8 +48,7 @@ void Tail(cairo_t* cr, double swing, double outline) {
     cairo_restore(cr);
 }
 
-// A short round arm at the side of the belly, hanging a little forward; the
-// other paw holds the gun.
+// A short round arm at the side of the belly, hanging a little forward.
 void Arm(cairo_t* cr, double swing, double reach, double outline) {
     const Point shoulder{-4, -28};
     const Point paw = shoulder + Point{std::sin(0.5 + swing), std::cos(0.5 + swing)} * reach;
@@ -119,7 +118,8 @@ void Body(cairo_t* cr, const KobiPose& pose, double outline) {
 
     Face(cr, pose, outline);
     Foot(cr, kFrontFootRest + pose.frontFoot, pose.tuck, outline);
-    Arm(cr, pose.arm, pose.armReach, outline);
+    if (!pose.holdsGun)
+        Arm(cr, pose.arm, pose.armReach, outline);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct KobiPose {
     double tail = 0;      // radians the tail swings up
     double arm = 0;       // radians the front arm swings forward
     double armReach = 7;  // pixels from the shoulder to the paw
+    // In play the arm is the one in the gun's picture, raised to the gun.
+    bool holdsGun = false;
     double eyeOpen = 1;
     kit::Point look{0.35, 0};
     kit::EyeLook eyes = kit::EyeLook::Open;

@@ -67,8 +67,16 @@ void InnerLight(cairo_t* cr) {
     kit::PaintGlowing(cr, tones::kSun, 2.5);
 }
 
+// The box crosses the screen through the whole logo, so it carries the word
+// that Escape skips the intro, small in its leading top corner, clear of
+// the wish.
+void SkipHint(cairo_t* cr) {
+    kit::Lettering(cr, "Esc skips", {252, 13}, {17, tones::kBox, 1.2, 0, true});
+}
+
 void WishingBox(const Cell& cell) {
     cairo_t* cr = cell.cr;
+    SkipHint(cr);
     InnerLight(cr);
     Wish(cr, {150, 46});
     Body(cr, cell.height - 2, 4);

@@ -52,7 +52,7 @@ void CreditsPage(const kit::Cell& cell) {
     Line(cr, "every picture and sound drawn and played by our own code", 190, 20, kCaption);
     Line(cr, "built with", 262, 26, tones::kGold);
     Line(cr, "C++  \u00b7  SDL2  \u00b7  SDL2_image  \u00b7  SDL2_mixer", 306, 26, kCaption);
-    Line(cr, "Cairo  \u00b7  libvorbis  \u00b7  DejaVu fonts", 346, 26, kCaption);
+    Line(cr, "Cairo  \u00b7  libvorbis  \u00b7  the Leckerli One font", 346, 26, kCaption);
     Line(cr, "press space", 452, 22, kCaption);
     hero::KobiPose kobi;
     kobi.smile = 1.4;

@@ -20,9 +20,11 @@ namespace tones = kit::tones;
 // Every item is lettered at one size from the same left edge; the rows sit in
 // the boxes in which the game counts an item as hovered, evenly spaced down
 // the screen.
-constexpr double kItemSize = 32;
+constexpr double kItemSize = 34;
 constexpr double kItemLeft = 14;
-constexpr double kLetterSpacing = 1.5;
+constexpr double kLetterSpacing = 4;
+constexpr double kPlateInset = 9;  // from the plate's ends to the letters
+constexpr double kPlateHeight = 32;
 constexpr double kWaveReach = 1.3;  // letters either side of the wave's crest
 constexpr double kWaveLift = 4;
 constexpr double kLetterOutline = 2.5;
@@ -37,8 +39,37 @@ double WaveAt(double loop, int letter, int letters) {
     return distance >= 1 ? 0 : std::pow(std::cos(distance * std::numbers::pi / 2), 2);
 }
 
+// While hovered the item also stands on a lit plate that swells and fades
+// with the wave; frame 0, the item at rest, has none.
+void HoverPlate(const Cell& cell, const kit::Rect& plate) {
+    cairo_t* cr = cell.cr;
+    const double strength = 0.6 + 0.4 * std::sin(std::numbers::pi * cell.Loop());
+    const kit::Rect grown{plate.x - 2 * strength, plate.y - strength, plate.width + 4 * strength,
+                          plate.height + 2 * strength};
+    kit::RoundedRect(cr, grown, grown.height / 2);
+    kit::SetSource(cr, kit::kOutline, 0.55 + 0.2 * strength);
+    cairo_fill(cr);
+    kit::RoundedRect(cr, grown, grown.height / 2);
+    kit::StrokePath(cr, tones::kGold.base, 4 + 3 * strength, 0.25 * strength);
+    kit::RoundedRect(cr, grown, grown.height / 2);
+    kit::StrokePath(cr, tones::kGold.highlight, 2, 0.9 * strength);
+}
+
+// The letters' run from the left edge, spacing included.
+double LetteringWidth(cairo_t* cr, const std::string& text) {
+    double width = 0;
+    for (const char letter : text)
+        width += kit::TextPathAt(cr, std::string(1, letter), {0, 0}, kItemSize) + kLetterSpacing;
+    cairo_new_path(cr);
+    return width - kLetterSpacing;
+}
+
 void ItemLettering(const Cell& cell, const std::string& text, double middle) {
     cairo_t* cr = cell.cr;
+    if (cell.index > 0) {
+        HoverPlate(cell, {kItemLeft - kPlateInset, middle - kPlateHeight / 2,
+                          LetteringWidth(cr, text) + 2 * kPlateInset, kPlateHeight});
+    }
     const double baseline = middle + kit::CapitalHeight(cr, kItemSize) / 2;
     const int letters = int(text.size());
     double pen = kItemLeft;

@@ -13,26 +13,32 @@ using kit::Cell;
 using kit::Point;
 namespace tones = kit::tones;
 
-// A paw round the grip of a chunky toy pistol; the muzzle is at the hot spot,
-// where the shot leaves, and the arm reaches back toward the hero.
+// Kobi's forearm and paw round the grip of a chunky toy pistol. The game
+// turns the picture about a pivot on the hero, 30 pixels back from the
+// muzzle at the hot spot, and draws it behind his body: the forearm runs
+// back toward that pivot, so that from every side it comes out from behind
+// him, and the pistol stands far enough out to be seen whole.
 void HandGun(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const double line = 1.5;
     const double axis = cell.hotSpot.y;  // the barrel points along this row
-    kit::Polygon(cr, {{7, axis + 2}, {14, axis + 2}, {12, axis + 13}, {5, axis + 13}});
+    const Point pivot{cell.hotSpot.x - 30, axis};
+    const Point paw{15, axis + 6};
+    kit::Capsule(cr, pivot + (paw - pivot) * 0.25, paw, 4.2);
+    kit::PaintShape(cr, tones::kFur, line);
+    kit::Polygon(cr, {{13.5, axis + 1}, {19, axis + 1}, {18, axis + 11}, {12.5, axis + 11}});
     kit::PaintShape(cr, tones::kGunBody, line);
-    kit::RoundedRect(cr, {15, axis - 3.5, 8, 7}, 1.5);
-    kit::PaintShape(cr, tones::kGunMetal, line);
-    kit::RoundedRect(cr, {3, axis - 6, 15, 10}, 3.5);
+    kit::RoundedRect(cr, {11, axis - 5, 11.5, 8.5}, 3);
     kit::PaintShape(cr, tones::kGunBody, line);
-    kit::RoundedRect(cr, {21.5, axis - 4.5, 3.5, 9}, 1.2);
+    kit::RoundedRect(cr, {19.5, axis - 4, 5.5, 7.5}, 1.5);
     kit::PaintShape(cr, tones::kGunMetal, line);
-    kit::Circle(cr, {8, axis - 2}, 1.6);
+    kit::Circle(cr, {14, axis - 2}, 1.4);
     kit::PaintFlat(cr, tones::kShot.base, 0);
-    kit::Capsule(cr, {0, axis + 12}, {5, axis + 9}, 3.5);
+    kit::Bumpy(cr, paw, 5.2, 4.6, 4, 0.12, 0.1);
     kit::PaintShape(cr, tones::kFur, line);
-    kit::Bumpy(cr, {9, axis + 8}, 5, 4.5, 4, 0.12, 0.1);
-    kit::PaintShape(cr, tones::kFur, line);
+    cairo_move_to(cr, paw.x + 1, paw.y - 2);
+    cairo_line_to(cr, paw.x + 4.5, paw.y - 1);
+    kit::StrokePath(cr, kit::kOutline, 1.1);
 }
 
 // A ring with four ticks, white on a dark edge so it reads on any background.
@@ -57,13 +63,23 @@ void AimingCross(const Cell& cell) {
     kit::PaintFlat(cr, tones::kHeart.base, 1);
 }
 
-// A pellet filling its frame, centred on the hot spot the shot flies along.
+// A white-hot pellet in a yellow rim, in a short streak of glow. The game
+// draws the shot unturned whichever way it flies (fired left it is only
+// mirrored top to bottom), so the streak runs along both sides and reads as
+// a trail for every shot fired across the screen.
 void Bullet(const Cell& cell) {
     cairo_t* cr = cell.cr;
     const Point c = cell.hotSpot;
     kit::Glow(cr, c, 5, tones::kShot.shadow, 0.9);
+    cairo_save(cr);
+    kit::ScaleAbout(cr, c, 1, 0.45);
+    kit::Circle(cr, c, 5);
+    cairo_restore(cr);
+    kit::PaintFlat(cr, tones::kShot.base, 0, 0.75);
     kit::Circle(cr, c, 4.4);
     kit::PaintGlowing(cr, tones::kShot, 1);
+    kit::Circle(cr, c, 2.4);
+    kit::PaintFlat(cr, tones::kShot.highlight, 0);
 }
 
 // A star burst leaving the muzzle to the right: bright, biggest, breaking up
