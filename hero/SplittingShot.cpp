@@ -40,7 +40,11 @@ void SplittingShot::OnStopped(Check check) {
         case Check::RightLimit:
             Burst(true, true);
             break;
-        default:
+        case Check::WallOnRight:
+        case Check::Ceiling:
+        case Check::Floor:
+        case Check::TopLimit:
+        case Check::BottomLimit:
             break;
     }
 }

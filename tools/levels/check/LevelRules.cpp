@@ -100,17 +100,27 @@ LevelRules::LevelRules(Level& level, const std::vector<ImageRecord>& images)
 std::vector<Requirement> LevelRules::Requirements() {
     std::vector<Requirement> requirements;
     for (size_t index = 0; index < kPlacements.size(); ++index) {
-        const PlacedKind kind = kPlacements[index].kind;
-        if (Walks(kind))
-            AddWalker(index, requirements);
-        else if (kind == PlacedKind::H2oMonster)
-            AddWaterMonster(index, requirements);
-        else if (kind == PlacedKind::ClimberMonster)
-            AddClimber(index, requirements);
-        else if (kind == PlacedKind::HeartPickup)
-            AddHeart(index, requirements);
-        else if (kind == PlacedKind::ExitZone)
-            AddGoal(index, requirements);
+        switch (kPlacements[index].kind) {
+            case PlacedKind::AcdcMonster:
+            case PlacedKind::TowerMonster:
+            case PlacedKind::PojssonMonster:
+            case PlacedKind::BounceMonster:
+            case PlacedKind::TerrenceMonster:
+                AddWalker(index, requirements);
+                break;
+            case PlacedKind::H2oMonster:
+                AddWaterMonster(index, requirements);
+                break;
+            case PlacedKind::ClimberMonster:
+                AddClimber(index, requirements);
+                break;
+            case PlacedKind::HeartPickup:
+                AddHeart(index, requirements);
+                break;
+            case PlacedKind::ExitZone:
+                AddGoal(index, requirements);
+                break;
+        }
     }
     requirements.push_back(
         {"the hero's start", "open cells for his box", false,
