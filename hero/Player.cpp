@@ -3,12 +3,13 @@
 #include <iterator>
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/SheetAnimation.h"
 #include "hero/Weapon.h"
+#include "monsters/Monster.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
 #include "world/Camera.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
 
 namespace {
@@ -130,17 +131,17 @@ void Player::TakeHit(int side, float immunitySeconds, int damage, int attackerX)
     sounds->heroHurtEffect->play();
     const double awayFromAttacker = Right() > attackerX ? kKnockBack : -kKnockBack;
     switch (side) {
-        case 1:
+        case ContactSide::Right:
             vx = kKnockBack;
             break;
-        case 2:
+        case ContactSide::Left:
             vx = -kKnockBack;
             break;
-        case 3:
+        case ContactSide::Underside:
             vx = awayFromAttacker;
             vy = kKnockBack;
             break;
-        case 4:
+        case ContactSide::Top:
             vx = awayFromAttacker;
             vy = -kKnockBack;
             break;

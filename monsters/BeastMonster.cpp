@@ -1,9 +1,9 @@
 #include "monsters/BeastMonster.h"
 
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
+#include "world/EngineReads.h"
 
 namespace {
 constexpr double kSpeed = 200;
@@ -24,7 +24,7 @@ BeastMonster::BeastMonster(int column, int row, int turn, Player* hero, const Lo
 
 void BeastMonster::OnHeroContact(int side) {
     // The hero stands on it in every state and may jump off.
-    if (side == 4)
+    if (side == ContactSide::Top)
         hero->landingCode = 1;
     if (state == Asleep || state == Waking || !(EngineTime() > hero->immuneUntil))
         return;

@@ -10,7 +10,7 @@
 
 class BeastMonster : public Monster {
   public:
-    enum State { Waiting, Moving, KnockedDown, Asleep, Waking, GettingUp };
+    enum State { Waiting = kWaiting, Moving = kMoving, KnockedDown, Asleep, Waking, GettingUp };
 
     void OnHeroContact(int side) final;
     bool Update() final;

@@ -27,7 +27,7 @@ void BounceMonster::OnHeroContact(int side) {
         HurtHero(side);
         return;
     }
-    if (side != 4)
+    if (side != ContactSide::Top)
         return;
     timer = 0;
     animations[Thrown]->SetFrame(1);

@@ -7,7 +7,7 @@
 
 class ClimberMonster : public Monster {
   public:
-    enum State { Waiting, Climbing, Flinching };
+    enum State { Waiting = kWaiting, Climbing = kMoving, Flinching };
 
     // turnRow: the row where the climb turns about.
     ClimberMonster(int column, int row, int turnRow, Player* hero);

@@ -1,9 +1,10 @@
 #include "monsters/FireballShot.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 constexpr int kDamage = 4;
@@ -27,9 +28,9 @@ FireballShot::FireballShot(Player* hero, int x, int y, bool movingRight)
 // The hero is pushed the way the fireball flies.
 void FireballShot::HitHero() {
     if (movingRight)
-        HurtHero(1, Left());
+        HurtHero(ContactSide::Right, Left());
     else
-        HurtHero(2, Right());
+        HurtHero(ContactSide::Left, Right());
 }
 
 bool FireballShot::Update() {
@@ -54,7 +55,7 @@ void FireballShot::Fly(float dt) {
     if (movingRight) {
         const double nextX = x + kSpeed * dt;
         if (SolidInColumn(int(nextX + box.frameWidth), Top(), column)) {
-            SetLeft(32 * column - box.width - 1);
+            SetLeft(kTileSize * column - box.width - 1);
             Burst();
         } else {
             x = nextX;
@@ -62,13 +63,13 @@ void FireballShot::Fly(float dt) {
     } else {
         const double nextX = x - kSpeed * dt;
         if (SolidInColumn(int(nextX), Top(), column)) {
-            SetLeft(32 * (column + 1) + 1);
+            SetLeft(kTileSize * (column + 1) + 1);
             Burst();
         } else {
             x = nextX;
         }
     }
-    const int rightLimit = level->width * 32 - kRightMargin;
+    const int rightLimit = level->width * kTileSize - kRightMargin;
     if (state == Flying && Left() < 0) {
         SetLeft(0);
         Burst();

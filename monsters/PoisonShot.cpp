@@ -1,14 +1,14 @@
 #include "monsters/PoisonShot.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 
 namespace {
 constexpr int kDamage = 3;
 constexpr float kLyingTime = 2.5f;
 // Thrown upward, as from a monster's top.
-constexpr int kHurtSide = 4;
+constexpr int kHurtSide = ContactSide::Top;
 }  // namespace
 
 PoisonShot::PoisonShot(Player* hero, int x, int y) : MonsterShot(hero, x, y, kDamage, true) {

@@ -9,7 +9,7 @@
 
 class SlimeMonster : public Monster {
   public:
-    enum State { Waiting, Moving, Collapsing, LyingFlat, GettingUp };
+    enum State { Waiting = kWaiting, Moving = kMoving, Collapsing, LyingFlat, GettingUp };
 
     bool Update() final;
 
