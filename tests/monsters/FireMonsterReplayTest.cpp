@@ -14,7 +14,7 @@ constexpr const char* kWaterDeathSound = "Audio\\h2o\\death_sound.ogg";
 // facing the hero, who lands left of it: its box's right edge, x 685, is in
 // column 21, so it sees columns 12 to 21.
 constexpr PlacedObject kFire{"TerrenceMonster", 19, 28};
-constexpr int kFireBoxRight = kFire.X() + 77;
+constexpr int kFireBoxLeft = kFire.X() + 52, kFireBoxRight = kFire.X() + 77;
 constexpr int kFireBoxTop = kFire.Y() - 64;
 
 class FireMonsterReplayTest : public MonsterScenario {
@@ -133,14 +133,14 @@ TEST_F(FireMonsterReplayTest, IsPutOutStandingByAWaterMonsterFallingOntoIt) {
     Hands hands;
     bool fired = false;
     PlayFixture::Options options;
-    options.keepPlaced = AnyOf({Placed("TerrenceMonster", 19, 28), Placed("H2oMonster", 18, 24)});
+    options.keepPlaced = AnyOf({Placed(kFire), Placed({"H2oMonster", 18, 24})});
     options.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
         hands.NextFrame();
         const auto water = Find(record.monsters, "H2oMonster");
         if (fired || !record.hero || record.hero->airborne || !water || water->state != 1)
             return;
-        // Its box, x + 12 to x + 50, over the fire monster's, x 660 to 685.
-        if (water->x > 625 && water->x < 655) {
+        // Its box, x + 12 to x + 50, over the fire monster's.
+        if (water->x > kFireBoxLeft - 35 && water->x < kFireBoxRight - 30) {
             hands.FireAt(program, water->x + 31, water->y - 28);
             fired = true;
         }

@@ -69,18 +69,23 @@ TEST(GameReplayTest, LeavingPlayAndResumingCarriesTheMusicOnFromWhereItStopped) 
     data.WriteLevel("level01", FixtureMap().Level());
     std::ofstream(data.path() / "Audio" / "level1_loop.ogg") << WavBytes(10.0);
     std::ofstream(data.path() / "Audio" / "bakgrundsljud.ogg") << WavBytes(7.0);
-    const PlayScript script = PlayScript().At(300, "tap ESCAPE").ClickStart(450);
-    const PlayRun run = data.Play(script, 460);
+    const int escape = 300, resume = 450, last = 460;
+    // How far a stream started with play has played by a frame of play.
+    const auto played = [](int frames) { return frames / 100.0; };
+    const PlayScript script = PlayScript().At(escape, "tap ESCAPE").ClickStart(resume);
+    const PlayRun run = data.Play(script, last);
     for (const char* sound : {kLevelMusic, kAmbience}) {
         SCOPED_TRACE(sound);
-        EXPECT_NEAR(PositionOf(run.Frame(299), sound).value_or(-1), 2.99, 1e-4);
-        EXPECT_FALSE(PositionOf(run.Frame(300), sound)) << "stopped by Escape";
-        EXPECT_FALSE(PositionOf(run.Frame(449), sound));
-        EXPECT_NEAR(PositionOf(run.Frame(450), sound).value_or(-1), 3.0, 1e-4)
+        EXPECT_NEAR(PositionOf(run.Frame(escape - 1), sound).value_or(-1), played(escape - 1),
+                    1e-4);
+        EXPECT_FALSE(PositionOf(run.Frame(escape), sound)) << "stopped by Escape";
+        EXPECT_FALSE(PositionOf(run.Frame(resume - 1), sound));
+        EXPECT_NEAR(PositionOf(run.Frame(resume), sound).value_or(-1), played(escape), 1e-4)
             << "carries on from the frame of the Escape";
-        EXPECT_NEAR(PositionOf(run.Frame(460), sound).value_or(-1), 3.1, 1e-4);
+        EXPECT_NEAR(PositionOf(run.Frame(last), sound).value_or(-1), played(escape + last - resume),
+                    1e-4);
     }
-    const std::vector<StreamRecord>& resumed = run.Frame(450).streams;
+    const std::vector<StreamRecord>& resumed = run.Frame(resume).streams;
     ASSERT_EQ(resumed.size(), 2u) << "the menu music stopped";
     EXPECT_EQ(resumed[0].volume, 0.3f) << resumed[0].name;
     EXPECT_EQ(resumed[1].volume, 1.0f) << resumed[1].name;
