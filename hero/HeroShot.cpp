@@ -30,9 +30,9 @@ ShotDirection AimedAt(const Player& hero, double targetX, double targetY) {
     return {targetX - (hero.x + kPivotX), targetY - (hero.y + kPivotY)};
 }
 
-HeroShot::HeroShot(Player* hero, double startX, double startY, ShotDirection direction,
-                   double angle, int damage) {
-    this->damage = damage;
+HeroShot::HeroShot(Player* hero, double fromX, double fromY, ShotDirection direction,
+                   double gunAngle, int hitDamage) {
+    damage = hitDamage;
     impactState = Impact;
     sounds = hero->sounds;
     catalogue = hero->catalogue;
@@ -50,19 +50,19 @@ HeroShot::HeroShot(Player* hero, double startX, double startY, ShotDirection dir
     boxes[Flying].frameWidth = flightSheet.frameWidth;
     boxes[Flying].frameHeight = flightSheet.frameHeight;
     puff->Play();
-    this->startX = startX;
-    this->startY = startY;
+    startX = fromX;
+    startY = fromY;
     dirX = direction.x;
     dirY = direction.y;
-    this->angle = angle;
+    angle = gunAngle;
     hurtsMonsters = true;
     hurtsHero = false;
     drawInFront = false;
-    x = startX;
-    y = startY;
+    x = fromX;
+    y = fromY;
     travelled = 0;
     speed = kShotSpeed;
-    flight->SetFlip(false, PointsLeft(angle));
+    flight->SetFlip(false, PointsLeft(gunAngle));
     state = Flying;
 }
 

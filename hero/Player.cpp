@@ -39,9 +39,13 @@ constexpr float kBlinkHidden = 0.1f;
 
 }  // namespace
 
-Player::Player(TextureContainer* catalogue, Level* level, GameSounds* sounds,
-               std::vector<Projectile*>* shots)
-    : catalogue(catalogue), level(level), monsters(&level->monsters), sounds(sounds), shots(shots) {
+Player::Player(TextureContainer* gameCatalogue, Level* gameLevel, GameSounds* gameSounds,
+               std::vector<Projectile*>* gameShots)
+    : catalogue(gameCatalogue),
+      level(gameLevel),
+      monsters(&gameLevel->monsters),
+      sounds(gameSounds),
+      shots(gameShots) {
     weapon = new Weapon(this, catalogue);
     for (size_t index = 0; index < std::size(kStateLooks); ++index) {
         const StateLook& look = kStateLooks[index];

@@ -19,8 +19,8 @@ class Player {
   public:
     enum State { Standing = 0, Running = 1, TakingOff = 2, Jumping = 3, Hit = 4, Dying = 5 };
 
-    Player(TextureContainer* catalogue, Level* level, GameSounds* sounds,
-           std::vector<Projectile*>* shots);
+    Player(TextureContainer* gameCatalogue, Level* gameLevel, GameSounds* gameSounds,
+           std::vector<Projectile*>* gameShots);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;

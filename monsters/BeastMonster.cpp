@@ -16,8 +16,8 @@ constexpr int kLastBitingFallFrame = 11;
 constexpr int kFirstBitingRiseFrame = 10;
 }  // namespace
 
-BeastMonster::BeastMonster(int column, int row, int turn, Player* hero, const Look& look)
-    : Monster(column, row, turn, hero, MonsterCode::Beast, Moving) {
+BeastMonster::BeastMonster(int column, int row, int turnColumn, Player* player, const Look& look)
+    : Monster(column, row, turnColumn, player, MonsterCode::Beast, Moving) {
     BuildAnimations({look.sheets.begin(), look.sheets.end()}, 0, look.hotY,
                     {look.standing, look.standing, look.down, look.down, look.down, look.down});
 }

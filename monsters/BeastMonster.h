@@ -22,7 +22,7 @@ class BeastMonster : public Monster {
         BoxSpec standing;  // waiting and moving
         BoxSpec down;      // every state on the ground
     };
-    BeastMonster(int column, int row, int turn, Player* hero, const Look& look);
+    BeastMonster(int column, int row, int turnColumn, Player* player, const Look& look);
 
   private:
     // Does the current frame of the state's animation bite?

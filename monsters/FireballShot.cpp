@@ -13,9 +13,9 @@ constexpr double kSpeed = 500;
 constexpr int kRightMargin = 10;
 }  // namespace
 
-FireballShot::FireballShot(Player* hero, int x, int y, bool movingRight)
-    : MonsterShot(hero, x, y, kDamage, false) {
-    this->movingRight = movingRight;
+FireballShot::FireballShot(Player* hero, int atX, int atY, bool towardRight)
+    : MonsterShot(hero, atX, atY, kDamage, false) {
+    movingRight = towardRight;
     AddState(Sheet::Fireball, 0, float(catalogue->Get(Sheet::Fireball).frameHeight / 2),
              {4, -31, 48, 19});
     AddState(Sheet::FireballBurst, 0, 57, {0, 0, 0, 0});

@@ -34,8 +34,8 @@ constexpr int kFrameHeight = 64;
 constexpr int kBounceShift = 33;
 }  // namespace
 
-H2oMonster::H2oMonster(int column, int row, int turn, Player* hero)
-    : Monster(column, row, turn, hero, MonsterCode::Water, Moving) {
+H2oMonster::H2oMonster(int column, int row, int turnColumn, Player* player)
+    : Monster(column, row, turnColumn, player, MonsterCode::Water, Moving) {
     const BoxSpec box{12, -40, 38, 25};
     BuildAnimations({Sheet::H2oWaiting, Sheet::H2oMoving, Sheet::H2oDying, Sheet::H2oDeadFall,
                      Sheet::H2oAttack, Sheet::H2oAttackFall, Sheet::H2oSplash},

@@ -14,21 +14,21 @@
 #include "world/Level.h"
 #include "world/Tile.h"
 
-Monster::Monster(int column, int row, int turn, Player* hero, int typeCode, int state)
+Monster::Monster(int column, int row, int turnTile, Player* player, int code, int firstState)
     : x(column * double(kTileSize)),
       y(row * double(kTileSize)),
       startX(x),
       startY(y),
-      turn(turn * double(kTileSize)),
-      state(state),
-      typeCode(typeCode),
-      catalogue(hero->catalogue),
-      shots(hero->shots),
-      hero(hero),
-      sounds(hero->sounds),
-      level(hero->level) {
+      turn(turnTile * double(kTileSize)),
+      state(firstState),
+      typeCode(code),
+      catalogue(player->catalogue),
+      shots(player->shots),
+      hero(player),
+      sounds(player->sounds),
+      level(player->level) {
     // Most kinds head toward smaller x when they start right of their turn.
-    direction = startX > this->turn;
+    direction = startX > turn;
 }
 
 Monster::~Monster() {

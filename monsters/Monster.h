@@ -58,8 +58,8 @@ class Monster {
     static constexpr int kWaiting = 0;
     static constexpr int kMoving = 1;
 
-    // turn in tiles; kinds without a turn pass their column.
-    Monster(int column, int row, int turn, Player* hero, int typeCode, int state);
+    // turnTile in tiles; kinds without a turn pass their column.
+    Monster(int column, int row, int turnTile, Player* player, int code, int firstState);
     virtual ~Monster();
     Monster(const Monster&) = delete;
     Monster& operator=(const Monster&) = delete;

@@ -11,7 +11,8 @@ constexpr float kLyingTime = 2.5f;
 constexpr int kHurtSide = ContactSide::Top;
 }  // namespace
 
-PoisonShot::PoisonShot(Player* hero, int x, int y) : MonsterShot(hero, x, y, kDamage, true) {
+PoisonShot::PoisonShot(Player* hero, int atX, int atY)
+    : MonsterShot(hero, atX, atY, kDamage, true) {
     const BoxSpec box{1, -12, 62, 23};
     for (int sheet : {Sheet::PoisonGrow, Sheet::PoisonLying, Sheet::PoisonGone})
         AddState(sheet, 0, 16, box);

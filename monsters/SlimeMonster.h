@@ -22,7 +22,7 @@ class SlimeMonster : public Monster {
         float hotY;
         int boxLeft;
     };
-    SlimeMonster(int column, int row, int turn, Player* hero, int typeCode, const Look& look);
+    SlimeMonster(int column, int row, int turnColumn, Player* player, int code, const Look& look);
 
     // Runs every frame after the shot test, before the timed step.
     virtual void EveryFrame(float now, float dt);

@@ -21,8 +21,8 @@ constexpr int kFireballDrop = 40;
 constexpr int kFireballBackOff = 50;
 }  // namespace
 
-TerrenceMonster::TerrenceMonster(int column, int row, Player* hero)
-    : Monster(column, row, column, hero, MonsterCode::Fire, Standing) {
+TerrenceMonster::TerrenceMonster(int column, int row, Player* player)
+    : Monster(column, row, column, player, MonsterCode::Fire, Standing) {
     direction = hero->x >= x;  // true: facing toward larger x
     const BoxSpec body{52, -64, 25, 61};
     const BoxSpec fire{40, -96, 50, 96};

@@ -19,7 +19,7 @@ class TerrenceMonster : public Monster {
         GoingOut
     };
 
-    TerrenceMonster(int column, int row, Player* hero);
+    TerrenceMonster(int column, int row, Player* player);
 
     void OnHeroContact(int side) override;
     // Sets it ablaze as a shot does.

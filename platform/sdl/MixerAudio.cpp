@@ -96,7 +96,7 @@ void ReleaseMixer() {
 // open on its file.
 class MixerSamples : public BackgroundTask {
   public:
-    explicit MixerSamples(std::string file) : file(std::move(file)) {}
+    explicit MixerSamples(std::string path) : file(std::move(path)) {}
     ~MixerSamples() override {
         if (chunk)
             Mix_FreeChunk(chunk);
@@ -224,8 +224,8 @@ void FeedStream(int, void* stream, int length, void* head) {
 
 class MixerStream : public Stream {
   public:
-    MixerStream(RefPtr<AudioDevice> device, Source& source)
-        : Stream(source.getName()), device(std::move(device)), samples(SamplesOf(Name())) {
+    MixerStream(RefPtr<AudioDevice> owner, Source& source)
+        : Stream(source.getName()), device(std::move(owner)), samples(SamplesOf(Name())) {
         head.samples = samples.get();
     }
     ~MixerStream() override { HaltChannelsOf(this); }
@@ -279,8 +279,11 @@ class MixerStream : public Stream {
 
 class MixerEffect : public Counted<SoundEffect> {
   public:
-    MixerEffect(RefPtr<AudioDevice> device, Source& source, SoundEffectType type)
-        : device(std::move(device)), name(source.getName()), type(type), samples(SamplesOf(name)) {}
+    MixerEffect(RefPtr<AudioDevice> owner, Source& source, SoundEffectType effectType)
+        : device(std::move(owner)),
+          name(source.getName()),
+          type(effectType),
+          samples(SamplesOf(name)) {}
     ~MixerEffect() override { HaltChannelsOf(this); }
 
     void play() override {

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, BrokenLevelTest,
                          ::testing::Values(Damage::Removed, Damage::Empty, Damage::CutShort,
                                            Damage::Garbage, Damage::Folder, Damage::Unreadable,
                                            Damage::Pipe, Damage::Device),
-                         [](const auto& info) { return DamageName(info.param); });
+                         [](const auto& test) { return DamageName(test.param); });
 
 TEST(GameReplayTest, SpaceHeldAsTheDeathEndsLeavesTheGameOverScreenInTheSameFrame) {
     PlayFixture data;

@@ -50,7 +50,7 @@ std::string NearestHarm(const ProgramObjects& program) {
 
 }  // namespace
 
-RouteDriver::RouteDriver(std::vector<Leg> legs) : legs(std::move(legs)) {}
+RouteDriver::RouteDriver(std::vector<Leg> route) : legs(std::move(route)) {}
 
 Script RouteDriver::Prelude() {
     Script script;

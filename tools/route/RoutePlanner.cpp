@@ -34,8 +34,8 @@ Move Keys(int direction, bool jump) {
 
 }  // namespace
 
-RoutePlanner::RoutePlanner(const Level& level, Destination destination)
-    : level(level), motion(level), destination(destination) {}
+RoutePlanner::RoutePlanner(const Level& map, Destination target)
+    : level(map), motion(map), destination(target) {}
 
 std::optional<Move> RoutePlanner::JumpFrom(const HeroBody& hero, int direction) const {
     const Result jump = Jump(hero, direction);
@@ -150,8 +150,8 @@ class RoutePlanner::Search {
   public:
     static constexpr uint32_t kFromHero = std::numeric_limits<uint32_t>::max();
 
-    explicit Search(const RoutePlanner& planner)
-        : planner(planner),
+    explicit Search(const RoutePlanner& owner)
+        : planner(owner),
           frames(Stands(), kUnreached),
           from(Stands(), kFromHero),
           reachedBy(Stands()) {}

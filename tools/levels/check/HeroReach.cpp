@@ -19,7 +19,7 @@ bool Meets(const HeroBody& hero, const Area& area) {
 
 }  // namespace
 
-HeroReach::HeroReach(const Level& level) : level(level), motion(level) {}
+HeroReach::HeroReach(const Level& map) : level(map), motion(map) {}
 
 void HeroReach::Search(const std::vector<Area>& searchTargets) {
     targets = searchTargets;

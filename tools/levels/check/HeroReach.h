@@ -20,7 +20,7 @@ struct Area {
 
 class HeroReach {
   public:
-    explicit HeroReach(const Level& level);
+    explicit HeroReach(const Level& map);
 
     // targets: areas to learn whether his box touches them, such as the
     // heart pickups' touch boxes. Going on from the goal's box is not tried.

@@ -93,8 +93,8 @@ void AddGoal(size_t index, std::vector<Requirement>& requirements) {
 
 }  // namespace
 
-LevelRules::LevelRules(Level& level, const std::vector<ImageRecord>& images)
-    : level(level), images(images) {}
+LevelRules::LevelRules(Level& map, const std::vector<ImageRecord>& mapImages)
+    : level(map), images(mapImages) {}
 
 std::vector<Requirement> LevelRules::Requirements() {
     std::vector<Requirement> requirements;

@@ -35,7 +35,7 @@ class LevelRules {
     static constexpr int kGoalLeft = 117 * kTileSize, kGoalTop = 4 * kTileSize, kGoalWidth = 128,
                          kGoalHeight = 60;
 
-    LevelRules(Level& level, const std::vector<ImageRecord>& images);
+    LevelRules(Level& map, const std::vector<ImageRecord>& mapImages);
 
     std::vector<Problem> Check() const;
     // Every fixed requirement of the placement table and the hero's start.
