@@ -99,8 +99,10 @@ int AnswerCommandLine(const CommandLine& line) {
         case CommandLine::Version:
             std::fputs(VersionText().c_str(), stdout);
             return 0;
-        default:
-            std::fprintf(stderr, "rozevurivi: %s\n%s", line.mistake.c_str(), UsageText().c_str());
-            return 2;
+        case CommandLine::Mistake:
+        case CommandLine::Play:
+            break;
     }
+    std::fprintf(stderr, "rozevurivi: %s\n%s", line.mistake.c_str(), UsageText().c_str());
+    return 2;
 }

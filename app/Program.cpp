@@ -81,35 +81,85 @@ int ProgramEntry(ProgramObjects& program) {
     return 0;
 }
 
+namespace {
+
+// The steps of the screens that have one, each taken in its own state.
+void StepIntro(ProgramObjects& program) {
+    if (program.intro.Update())
+        program.menu.SetState(ScreenState::Menu);
+}
+
+void StepPlaying(ProgramObjects& program) {
+    const int next = program.game.Update();
+    if (next == ScreenState::NextLevel) {
+        program.game.UnloadLevel();
+        program.game.LoadLevel("test02");
+    }
+    if (next != ScreenState::Playing)
+        program.menu.SetState(next);
+}
+
+void StepNextLevel(ProgramObjects& program) {
+    program.menu.SetState(ScreenState::Playing);
+}
+
+void StepWonOrGameOver(ProgramObjects& program) {
+    if (SpaceHeld())
+        StartFreshGame(program);
+}
+
+void StepCredits(ProgramObjects& program) {
+    if (!SpaceHeld())
+        return;
+    program.menu.sounds.creditsStream->stop();
+    program.menu.sounds.menuLoopStream->play();
+    program.menu.SetState(ScreenState::Menu);
+}
+
+void StepScreen(ProgramObjects& program, int state) {
+    switch (state) {
+        case ScreenState::Intro:
+            StepIntro(program);
+            break;
+        case ScreenState::Playing:
+            StepPlaying(program);
+            break;
+        case ScreenState::NextLevel:
+            StepNextLevel(program);
+            break;
+        case ScreenState::Won:
+        case ScreenState::GameOver:
+            StepWonOrGameOver(program);
+            break;
+        case ScreenState::Credits:
+            StepCredits(program);
+            break;
+        default:  // the menu steps itself every frame; nothing else has a step
+            break;
+    }
+}
+
+// The screens' steps in the order a frame takes them. Each is taken only when
+// its state is current as it comes up, so a state set by one step is acted
+// on by the later steps of the same frame (play, next level, play again; play,
+// game over, menu with space held) and never by an earlier one.
+constexpr int kStepOrder[] = {ScreenState::Intro,    ScreenState::Playing, ScreenState::NextLevel,
+                              ScreenState::GameOver, ScreenState::Credits, ScreenState::Won};
+
+}  // namespace
+
+// The state changes only here, in the frame step; drawing never changes it.
 bool FrameStep(ProgramObjects& program) {
     Menu& menu = program.menu;
     menu.Update();
-    if (menu.GetState() == ScreenState::Intro && program.intro.Update()) {
-        menu.SetState(ScreenState::Menu);
+    for (const int state : kStepOrder) {
+        if (menu.GetState() == state)
+            StepScreen(program, state);
     }
-    if (menu.GetState() == ScreenState::Playing) {
-        const int next = program.game.Update();
-        if (next == ScreenState::NextLevel) {
-            program.game.UnloadLevel();
-            program.game.LoadLevel("test02");
-        }
-        if (next != ScreenState::Playing)
-            menu.SetState(next);
-    }
-    if (menu.GetState() == ScreenState::NextLevel)
-        menu.SetState(ScreenState::Playing);
-    if (menu.GetState() == ScreenState::GameOver && SpaceHeld())
-        StartFreshGame(program);
-    if (menu.GetState() == ScreenState::Credits && SpaceHeld()) {
-        menu.sounds.creditsStream->stop();
-        menu.sounds.menuLoopStream->play();
-        menu.SetState(ScreenState::Menu);
-    }
-    if (menu.GetState() == ScreenState::Won && SpaceHeld())
-        StartFreshGame(program);
     return menu.GetState() == ScreenState::Quit;
 }
 
+// Draws only: whatever the state, the frame step that comes next acts on it.
 void RenderStep(ProgramObjects& program) {
     switch (program.menu.GetState()) {
         case ScreenState::Menu:
@@ -119,8 +169,8 @@ void RenderStep(ProgramObjects& program) {
             program.intro.Render();
             break;
         case ScreenState::Playing:
-        case 4:
-        case 5:
+        case ScreenState::Unused4:
+        case ScreenState::Unused5:
         case ScreenState::NextLevel:
             program.game.Render(false);
             break;

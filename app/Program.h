@@ -25,7 +25,8 @@ ProgramObjects* RunningProgram();
 // normal run, 1 when the engine or the intro could not start.
 int ProgramEntry(ProgramObjects& program);
 
-// One frame of the screen dispatch; true ends the loop.
+// One frame of the screen dispatch; true ends the loop. The screen state
+// changes here and nowhere else: drawing only reads it.
 bool FrameStep(ProgramObjects& program);
 // Draws the screen of the current state.
 void RenderStep(ProgramObjects& program);

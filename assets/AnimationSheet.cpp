@@ -1,12 +1,12 @@
 #include "assets/AnimationSheet.h"
 
-AnimationSheet::AnimationSheet(const std::string& name, int frameCount, int frameWidth,
-                               int frameHeight, int fps)
+AnimationSheet::AnimationSheet(const std::string& name, int frames, int width, int height,
+                               int framesPerSecond)
     : path(name + ".png"),
-      frameCount(frameCount),
-      frameWidth(frameWidth),
-      frameHeight(frameHeight),
-      fps(fps) {
+      frameCount(frames),
+      frameWidth(width),
+      frameHeight(height),
+      fps(framesPerSecond) {
     HGE* hge = hgeCreate(HGE_VERSION);
     texture = hge->Texture_Load(path.c_str(), 0, false);
     hge->Release();

@@ -8,8 +8,7 @@
 
 struct AnimationSheet {
     // Loads name + ".png" at once; a missing picture leaves texture 0.
-    AnimationSheet(const std::string& name, int frameCount, int frameWidth, int frameHeight,
-                   int fps);
+    AnimationSheet(const std::string& name, int frames, int width, int height, int framesPerSecond);
 
     void FreeTexture();
 

@@ -1,5 +1,5 @@
 #include "hero/Bullet.h"
 
-Bullet::Bullet(Player* hero, double startX, double startY, double targetX, double targetY,
-               double angle)
-    : HeroShot(hero, startX, startY, AimedAt(*hero, targetX, targetY), angle, 1) {}
+Bullet::Bullet(Player* hero, double fromX, double fromY, double targetX, double targetY,
+               double gunAngle)
+    : HeroShot(hero, fromX, fromY, AimedAt(*hero, targetX, targetY), gunAngle, 1) {}

@@ -6,8 +6,8 @@
 class Bullet : public HeroShot {
   public:
     // The start point is the gun point in the world, the target the pointer
-    // in the world; angle is the gun's.
-    Bullet(Player* hero, double startX, double startY, double targetX, double targetY,
-           double angle);
+    // in the world; gunAngle is the gun's.
+    Bullet(Player* hero, double fromX, double fromY, double targetX, double targetY,
+           double gunAngle);
     const char* KindName() const override { return "Bullet"; }
 };

@@ -1,5 +1,5 @@
 #include "hero/Fragment.h"
 
-Fragment::Fragment(Player* hero, double startX, double startY, double directionX, double directionY,
-                   double angle)
-    : HeroShot(hero, startX, startY, {directionX, directionY}, angle, 2) {}
+Fragment::Fragment(Player* hero, double fromX, double fromY, double directionX, double directionY,
+                   double gunAngle)
+    : HeroShot(hero, fromX, fromY, {directionX, directionY}, gunAngle, 2) {}

@@ -7,7 +7,7 @@
 class Fragment : public HeroShot {
   public:
     // The direction's length only sets the line.
-    Fragment(Player* hero, double startX, double startY, double directionX, double directionY,
-             double angle);
+    Fragment(Player* hero, double fromX, double fromY, double directionX, double directionY,
+             double gunAngle);
     const char* KindName() const override { return "Fragment"; }
 };

@@ -1,5 +1,5 @@
 #include "hero/HeavyBullet.h"
 
-HeavyBullet::HeavyBullet(Player* hero, double startX, double startY, double targetX, double targetY,
-                         double angle)
-    : HeroShot(hero, startX, startY, AimedAt(*hero, targetX, targetY), angle, 2) {}
+HeavyBullet::HeavyBullet(Player* hero, double fromX, double fromY, double targetX, double targetY,
+                         double gunAngle)
+    : HeroShot(hero, fromX, fromY, AimedAt(*hero, targetX, targetY), gunAngle, 2) {}

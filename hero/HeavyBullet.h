@@ -5,8 +5,8 @@
 
 class HeavyBullet : public HeroShot {
   public:
-    HeavyBullet(Player* hero, double startX, double startY, double targetX, double targetY,
-                double angle);
+    HeavyBullet(Player* hero, double fromX, double fromY, double targetX, double targetY,
+                double gunAngle);
     void Halt() override {}
     const char* KindName() const override { return "HeavyBullet"; }
 };

@@ -4,11 +4,12 @@
 
 #include "assets/TextureContainer.h"
 #include "hero/AimAngle.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/SheetAnimation.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 constexpr float kShotRate = 30;
@@ -29,9 +30,9 @@ ShotDirection AimedAt(const Player& hero, double targetX, double targetY) {
     return {targetX - (hero.x + kPivotX), targetY - (hero.y + kPivotY)};
 }
 
-HeroShot::HeroShot(Player* hero, double startX, double startY, ShotDirection direction,
-                   double angle, int damage) {
-    this->damage = damage;
+HeroShot::HeroShot(Player* hero, double fromX, double fromY, ShotDirection direction,
+                   double gunAngle, int hitDamage) {
+    damage = hitDamage;
     impactState = Impact;
     sounds = hero->sounds;
     catalogue = hero->catalogue;
@@ -49,19 +50,19 @@ HeroShot::HeroShot(Player* hero, double startX, double startY, ShotDirection dir
     boxes[Flying].frameWidth = flightSheet.frameWidth;
     boxes[Flying].frameHeight = flightSheet.frameHeight;
     puff->Play();
-    this->startX = startX;
-    this->startY = startY;
+    startX = fromX;
+    startY = fromY;
     dirX = direction.x;
     dirY = direction.y;
-    this->angle = angle;
+    angle = gunAngle;
     hurtsMonsters = true;
     hurtsHero = false;
     drawInFront = false;
-    x = startX;
-    y = startY;
+    x = fromX;
+    y = fromY;
     travelled = 0;
     speed = kShotSpeed;
-    flight->SetFlip(false, PointsLeft(angle));
+    flight->SetFlip(false, PointsLeft(gunAngle));
     state = Flying;
 }
 
@@ -106,7 +107,7 @@ bool HeroShot::Update() {
 // the new x.
 void HeroShot::Fly(double nextX, double nextY) {
     FlyAcross(nextX);
-    const int worldRight = level->width * 32 - kRightLimitMargin;
+    const int worldRight = level->width * kTileSize - kRightLimitMargin;
     if (state == Flying && Left() < 0) {
         SetLeft(0);
         StopAt(Check::LeftLimit);
@@ -117,7 +118,7 @@ void HeroShot::Fly(double nextX, double nextY) {
     }
     if (state == Flying)
         FlyUpOrDown(nextY);
-    const int worldBottom = level->height * 32 + kDepthBelowGrid;
+    const int worldBottom = level->height * kTileSize + kDepthBelowGrid;
     if (state == Flying && Top() < 0) {
         SetTop(0);
         StopAt(Check::TopLimit);
@@ -134,14 +135,14 @@ void HeroShot::FlyAcross(double nextX) {
     int column = 0;
     if (dirX > 0) {
         if (SolidInColumn(int(nextX + box.frameWidth), Top(), column)) {
-            SetLeft(32 * column - box.width - 1);
+            SetLeft(kTileSize * column - box.width - 1);
             StopAt(Check::WallOnRight);
         } else {
             x = nextX;
         }
     } else if (dirX < 0) {
         if (SolidInColumn(int(nextX), Top(), column)) {
-            SetLeft(32 * (column + 1) + 1);
+            SetLeft(kTileSize * (column + 1) + 1);
             StopAt(Check::WallOnLeft);
         } else {
             x = nextX;
@@ -154,13 +155,13 @@ void HeroShot::FlyUpOrDown(double nextY) {
     int row = 0;
     if (dirY < 0) {
         if (SolidInRow(Left(), int(nextY), row)) {
-            SetTop(32 * (row + 1) + 1);
+            SetTop(kTileSize * (row + 1) + 1);
             StopAt(Check::Ceiling);
         } else {
             y = nextY;
         }
     } else if (SolidInRow(Left(), int(nextY + box.frameHeight), row)) {
-        SetTop(32 * row - box.height - 1);
+        SetTop(kTileSize * row - box.height - 1);
         StopAt(Check::Floor);
     } else {
         y = nextY;

@@ -20,8 +20,8 @@ class HeroShot : public Projectile {
     bool Update() override;
 
   protected:
-    HeroShot(Player* hero, double startX, double startY, ShotDirection direction, double angle,
-             int damage);
+    HeroShot(Player* hero, double fromX, double fromY, ShotDirection direction, double gunAngle,
+             int hitDamage);
 
     // The flight checks, in the order they are made.
     enum class Check {

@@ -3,12 +3,13 @@
 #include <iterator>
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/SheetAnimation.h"
 #include "hero/Weapon.h"
+#include "monsters/Monster.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
 #include "world/Camera.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
 
 namespace {
@@ -38,9 +39,13 @@ constexpr float kBlinkHidden = 0.1f;
 
 }  // namespace
 
-Player::Player(TextureContainer* catalogue, Level* level, GameSounds* sounds,
-               std::vector<Projectile*>* shots)
-    : catalogue(catalogue), level(level), monsters(&level->monsters), sounds(sounds), shots(shots) {
+Player::Player(TextureContainer* gameCatalogue, Level* gameLevel, GameSounds* gameSounds,
+               std::vector<Projectile*>* gameShots)
+    : catalogue(gameCatalogue),
+      level(gameLevel),
+      monsters(&gameLevel->monsters),
+      sounds(gameSounds),
+      shots(gameShots) {
     weapon = new Weapon(this, catalogue);
     for (size_t index = 0; index < std::size(kStateLooks); ++index) {
         const StateLook& look = kStateLooks[index];
@@ -130,17 +135,17 @@ void Player::TakeHit(int side, float immunitySeconds, int damage, int attackerX)
     sounds->heroHurtEffect->play();
     const double awayFromAttacker = Right() > attackerX ? kKnockBack : -kKnockBack;
     switch (side) {
-        case 1:
+        case ContactSide::Right:
             vx = kKnockBack;
             break;
-        case 2:
+        case ContactSide::Left:
             vx = -kKnockBack;
             break;
-        case 3:
+        case ContactSide::Underside:
             vx = awayFromAttacker;
             vy = kKnockBack;
             break;
-        case 4:
+        case ContactSide::Top:
             vx = awayFromAttacker;
             vy = -kKnockBack;
             break;

@@ -19,8 +19,8 @@ class Player {
   public:
     enum State { Standing = 0, Running = 1, TakingOff = 2, Jumping = 3, Hit = 4, Dying = 5 };
 
-    Player(TextureContainer* catalogue, Level* level, GameSounds* sounds,
-           std::vector<Projectile*>* shots);
+    Player(TextureContainer* gameCatalogue, Level* gameLevel, GameSounds* gameSounds,
+           std::vector<Projectile*>* gameShots);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -29,7 +29,7 @@ class Player {
     // 3 go on, 6 right end of the level, 7 won, 8 the death has played out.
     int Update();
     void Render();
-    // side: 1 the attacker's right, 2 its left, 3 its underside, 4 its top.
+    // side: the attacker's ContactSide.
     void TakeHit(int side, float immunitySeconds, int damage, int attackerX);
 
     // The movement and collision step.

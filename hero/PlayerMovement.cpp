@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
 #include "monsters/Monster.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr int kGroundProbe = 4;
 constexpr int kRightExitMargin = 10;
 // How far below the grid a falling hero drops before he is put back on it.
 constexpr int kDepthBelowGrid = 128;
-
-enum Side { MonsterRight = 1, MonsterLeft = 2, MonsterUnderside = 3, MonsterTop = 4 };
 
 // The nearer of a wall and a monster ahead, either of which may be absent.
 struct Obstacle {
@@ -52,7 +51,7 @@ int ToPixel(double position) {
 // The start of the cell a pixel lies in, rounded toward zero as every probe
 // of the game rounds.
 int CellStart(int pixel) {
-    return pixel - pixel % 32;
+    return pixel - pixel % kTileSize;
 }
 
 bool Overlaps(int leftA, int rightA, int topA, int bottomA, int leftB, int rightB, int topB,
@@ -76,7 +75,7 @@ int Player::Move() {
         vx = 0;
     }
     // An empty level (a level file that failed to load) has no end to leave by.
-    if (level->width > 0 && Right() > level->width * 32 - kRightExitMargin)
+    if (level->width > 0 && Right() > level->width * kTileSize - kRightExitMargin)
         return 6;
     if (MoveVertically(dt) == 7)
         return 7;
@@ -90,8 +89,8 @@ int Player::Move() {
     if (SolidInRow(Left(), Bottom() + kGroundProbe, row))
         airborne = false;
     SettleState();
-    if (Bottom() > level->height * 32 + kDepthBelowGrid) {
-        SetTop(level->height * 32 - boxes[state].height);
+    if (Bottom() > level->height * kTileSize + kDepthBelowGrid) {
+        SetTop(level->height * kTileSize - boxes[state].height);
         vy = 0;
         airborne = false;
     }
@@ -102,7 +101,8 @@ void Player::EndPassThroughWhenClear() {
     if (!passThrough)
         return;
     int edge = 0;
-    for (int side : {MonsterTop, MonsterRight, MonsterLeft, MonsterUnderside}) {
+    for (int side :
+         {ContactSide::Top, ContactSide::Right, ContactSide::Left, ContactSide::Underside}) {
         if (CheckMonsterContact(side, edge))
             return;
     }
@@ -116,17 +116,17 @@ void Player::MoveHorizontally(double dt) {
         // A monster walking into the standing hero pushes him aside.
         if (passThrough)
             return;
-        if (CheckMonsterContact(MonsterLeft, found))
+        if (CheckMonsterContact(ContactSide::Left, found))
             SetLeft(found - width - 1);
-        if (CheckMonsterContact(MonsterRight, found))
+        if (CheckMonsterContact(ContactSide::Right, found))
             SetLeft(found + 1);
         return;
     }
     Obstacle ahead;
     if (vx > 0) {
         const bool wall = SolidInColumn(ToPixel(Right() + dt * vx), Top(), found);
-        ahead.Offer(wall, 32 * found, std::less<int>());
-        const bool monster = CheckMonsterContact(MonsterLeft, found) && !passThrough;
+        ahead.Offer(wall, kTileSize * found, std::less<int>());
+        const bool monster = CheckMonsterContact(ContactSide::Left, found) && !passThrough;
         ahead.Offer(monster, found, std::less<int>());
         if (ahead.found) {
             SetLeft(ahead.edge - width - 1);
@@ -134,8 +134,8 @@ void Player::MoveHorizontally(double dt) {
         }
     } else {
         const bool wall = SolidInColumn(ToPixel(Left() + dt * vx), Top(), found);
-        ahead.Offer(wall, 32 * (found + 1), std::greater<int>());
-        const bool monster = CheckMonsterContact(MonsterRight, found) && !passThrough;
+        ahead.Offer(wall, kTileSize * (found + 1), std::greater<int>());
+        const bool monster = CheckMonsterContact(ContactSide::Right, found) && !passThrough;
         ahead.Offer(monster, found, std::greater<int>());
         if (ahead.found) {
             SetLeft(ahead.edge + 1);
@@ -151,8 +151,8 @@ int Player::MoveVertically(double dt) {
     if (vy < 0) {
         Obstacle above;
         const bool ceiling = SolidInRow(Left(), ToPixel(Top() + dt * vy), found);
-        above.Offer(ceiling, 32 * (found + 1), std::greater<int>());
-        const bool monster = CheckMonsterContact(MonsterUnderside, found) && !passThrough;
+        above.Offer(ceiling, kTileSize * (found + 1), std::greater<int>());
+        const bool monster = CheckMonsterContact(ContactSide::Underside, found) && !passThrough;
         above.Offer(monster, found, std::greater<int>());
         if (above.found) {
             vy = 0;
@@ -164,9 +164,9 @@ int Player::MoveVertically(double dt) {
     }
 
     const bool floor = SolidInRow(Left(), ToPixel(Bottom() + dt * vy), found);
-    const int floorEdge = 32 * found;
+    const int floorEdge = kTileSize * found;
     const double vyBefore = vy;
-    const bool monster = CheckMonsterContact(MonsterTop, found) && !passThrough;
+    const bool monster = CheckMonsterContact(ContactSide::Top, found) && !passThrough;
     const int monsterEdge = found;
     if (!floor && !monster) {
         SetTop(ToPixel(Top() + dt * vy));
@@ -250,22 +250,22 @@ bool Player::Touches(const Monster& monster, int side, double dt, int& edge) con
     const bool columnsOverlap = monster.Left() < Right() && monster.Right() > Left();
     bool touches = false;
     switch (side) {
-        case MonsterLeft:
+        case ContactSide::Left:
             touches = rowsOverlap && vx >= 0 && Right() + stepX > monster.Left() &&
                       Left() + stepX < monster.Right() && Right() + stepX < monster.Right();
             edge = touches ? monster.Left() : edge;
             break;
-        case MonsterRight:
+        case ContactSide::Right:
             touches = rowsOverlap && vx <= 0 && Left() + stepX < monster.Right() &&
                       Right() + stepX > monster.Left();
             edge = touches ? monster.Right() : edge;
             break;
-        case MonsterUnderside:
+        case ContactSide::Underside:
             touches = columnsOverlap && vy < 0 && Top() + stepY < monster.Bottom() &&
                       Bottom() + stepY > monster.Top() && Bottom() + stepY > monster.Bottom();
             edge = touches ? monster.Bottom() : edge;
             break;
-        case MonsterTop:
+        case ContactSide::Top:
             touches = columnsOverlap && vy > 0 && Bottom() + stepY > monster.Top() &&
                       Top() + stepY < monster.Bottom();
             edge = touches ? monster.Top() : edge;
@@ -277,9 +277,9 @@ bool Player::Touches(const Monster& monster, int side, double dt, int& edge) con
 }
 
 bool Player::SolidInRow(int left, int probeY, int& row) {
-    row = probeY / 32;
-    for (int start = CellStart(left), column = start / 32; start <= left + boxes[state].width;
-         start += 32, ++column) {
+    row = probeY / kTileSize;
+    for (int start = CellStart(left), column = start / kTileSize;
+         start <= left + boxes[state].width; start += kTileSize, ++column) {
         if (level->IsSolid(column, row))
             return true;
     }
@@ -287,9 +287,9 @@ bool Player::SolidInRow(int left, int probeY, int& row) {
 }
 
 bool Player::SolidInColumn(int probeX, int top, int& column) {
-    column = probeX / 32;
-    for (int start = CellStart(top), row = start / 32; start <= top + boxes[state].height;
-         start += 32, ++row) {
+    column = probeX / kTileSize;
+    for (int start = CellStart(top), row = start / kTileSize; start <= top + boxes[state].height;
+         start += kTileSize, ++row) {
         if (level->IsSolid(column, row))
             return true;
     }

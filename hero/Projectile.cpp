@@ -4,6 +4,7 @@
 #include "platform/hgeanim.h"
 #include "world/Camera.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 Projectile::~Projectile() {
     for (hgeAnimation* animation : animations)
@@ -38,9 +39,10 @@ void Projectile::SetTop(double v) {
 // shots: half the frame is taken off before the cells are found.
 bool Projectile::SolidInColumn(int probeX, int top, int& column) {
     const HitBox& box = boxes[state];
-    column = (probeX - box.frameWidth / 2) / 32;
+    column = (probeX - box.frameWidth / 2) / kTileSize;
     const int t = top - box.frameHeight / 2;
-    for (int start = t - t % 32, row = start / 32; start <= t + box.height; start += 32, ++row) {
+    for (int start = t - t % kTileSize, row = start / kTileSize; start <= t + box.height;
+         start += kTileSize, ++row) {
         if (level->IsSolid(column, row))
             return true;
     }
@@ -49,10 +51,10 @@ bool Projectile::SolidInColumn(int probeX, int top, int& column) {
 
 bool Projectile::SolidInRow(int left, int probeY, int& row) {
     const HitBox& box = boxes[state];
-    row = (probeY - box.frameHeight / 2) / 32;
+    row = (probeY - box.frameHeight / 2) / kTileSize;
     const int l = left - box.frameWidth / 2;
-    for (int start = l - l % 32, column = start / 32; start <= l + box.width;
-         start += 32, ++column) {
+    for (int start = l - l % kTileSize, column = start / kTileSize; start <= l + box.width;
+         start += kTileSize, ++column) {
         if (level->IsSolid(column, row))
             return true;
     }

@@ -10,9 +10,9 @@ constexpr double kOffset = 6;
 constexpr double kLine = 10;
 }  // namespace
 
-SplittingShot::SplittingShot(Player* hero, double startX, double startY, double targetX,
-                             double targetY, double angle)
-    : HeroShot(hero, startX, startY, AimedAt(*hero, targetX, targetY), angle, 2) {}
+SplittingShot::SplittingShot(Player* hero, double fromX, double fromY, double targetX,
+                             double targetY, double gunAngle)
+    : HeroShot(hero, fromX, fromY, AimedAt(*hero, targetX, targetY), gunAngle, 2) {}
 
 void SplittingShot::Burst(bool vertical, bool stoppedOnRight) {
     double fromX = x, fromY = y - kOffset;
@@ -40,7 +40,11 @@ void SplittingShot::OnStopped(Check check) {
         case Check::RightLimit:
             Burst(true, true);
             break;
-        default:
+        case Check::WallOnRight:
+        case Check::Ceiling:
+        case Check::Floor:
+        case Check::TopLimit:
+        case Check::BottomLimit:
             break;
     }
 }

@@ -6,8 +6,8 @@
 
 class SplittingShot : public HeroShot {
   public:
-    SplittingShot(Player* hero, double startX, double startY, double targetX, double targetY,
-                  double angle);
+    SplittingShot(Player* hero, double fromX, double fromY, double targetX, double targetY,
+                  double gunAngle);
     void Halt() override {}
     const char* KindName() const override { return "SplittingShot"; }
 

@@ -5,12 +5,12 @@
 #include "assets/TextureContainer.h"
 #include "hero/AimAngle.h"
 #include "hero/Bullet.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/SheetAnimation.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
 #include "world/Camera.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
 
 namespace {
@@ -22,12 +22,12 @@ constexpr double kBarrelLength = 30;
 constexpr float kFlashScale = 0.5f;
 }  // namespace
 
-Weapon::Weapon(Player* player, TextureContainer* catalogue)
-    : player(player),
-      sounds(player->sounds),
-      shots(player->shots),
-      catalogue(catalogue),
-      level(player->level) {
+Weapon::Weapon(Player* owner, TextureContainer* gameCatalogue)
+    : player(owner),
+      sounds(owner->sounds),
+      shots(owner->shots),
+      catalogue(gameCatalogue),
+      level(owner->level) {
     hgeAnimation* gun = NewAnimation(catalogue->Get(Sheet::PistolHand), kGunRate);
     const AnimationSheet& flashSheet = catalogue->Get(Sheet::MuzzleFlash);
     hgeAnimation* flash = NewAnimation(flashSheet, float(flashSheet.fps));

@@ -15,7 +15,7 @@ struct TextureContainer;
 
 class Weapon {
   public:
-    Weapon(Player* player, TextureContainer* catalogue);
+    Weapon(Player* owner, TextureContainer* gameCatalogue);
     ~Weapon();
     Weapon(const Weapon&) = delete;
     Weapon& operator=(const Weapon&) = delete;

@@ -2,8 +2,8 @@
 
 #include "assets/TextureContainer.h"
 
-AcdcMonster::AcdcMonster(int column, int row, int turn, Player* hero)
-    : BeastMonster(column, row, turn, hero,
+AcdcMonster::AcdcMonster(int column, int row, int turnColumn, Player* player)
+    : BeastMonster(column, row, turnColumn, player,
                    {{Sheet::AcdcWaiting, Sheet::AcdcGallop, Sheet::AcdcHit, Sheet::AcdcSleep,
                      Sheet::AcdcBlink, Sheet::AcdcRise},
                     87,

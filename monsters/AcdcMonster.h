@@ -5,7 +5,7 @@
 
 class AcdcMonster : public BeastMonster {
   public:
-    AcdcMonster(int column, int row, int turn, Player* hero);
+    AcdcMonster(int column, int row, int turnColumn, Player* player);
 
     const char* KindName() const override { return "AcdcMonster"; }
 };

@@ -1,9 +1,9 @@
 #include "monsters/BeastMonster.h"
 
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
+#include "world/EngineReads.h"
 
 namespace {
 constexpr double kSpeed = 200;
@@ -16,15 +16,15 @@ constexpr int kLastBitingFallFrame = 11;
 constexpr int kFirstBitingRiseFrame = 10;
 }  // namespace
 
-BeastMonster::BeastMonster(int column, int row, int turn, Player* hero, const Look& look)
-    : Monster(column, row, turn, hero, MonsterCode::Beast, Moving) {
+BeastMonster::BeastMonster(int column, int row, int turnColumn, Player* player, const Look& look)
+    : Monster(column, row, turnColumn, player, MonsterCode::Beast, Moving) {
     BuildAnimations({look.sheets.begin(), look.sheets.end()}, 0, look.hotY,
                     {look.standing, look.standing, look.down, look.down, look.down, look.down});
 }
 
 void BeastMonster::OnHeroContact(int side) {
     // The hero stands on it in every state and may jump off.
-    if (side == 4)
+    if (side == ContactSide::Top)
         hero->landingCode = 1;
     if (state == Asleep || state == Waking || !(EngineTime() > hero->immuneUntil))
         return;

@@ -10,7 +10,7 @@
 
 class BeastMonster : public Monster {
   public:
-    enum State { Waiting, Moving, KnockedDown, Asleep, Waking, GettingUp };
+    enum State { Waiting = kWaiting, Moving = kMoving, KnockedDown, Asleep, Waking, GettingUp };
 
     void OnHeroContact(int side) final;
     bool Update() final;
@@ -22,7 +22,7 @@ class BeastMonster : public Monster {
         BoxSpec standing;  // waiting and moving
         BoxSpec down;      // every state on the ground
     };
-    BeastMonster(int column, int row, int turn, Player* hero, const Look& look);
+    BeastMonster(int column, int row, int turnColumn, Player* player, const Look& look);
 
   private:
     // Does the current frame of the state's animation bite?

@@ -11,9 +11,9 @@ constexpr float kFlatAfterBounce = 2;
 constexpr float kPauseAfterTransforming = 2;
 }  // namespace
 
-BounceMonster::BounceMonster(int column, int row, int turn, Player* hero)
+BounceMonster::BounceMonster(int column, int row, int turnColumn, Player* player)
     : SlimeMonster(
-          column, row, turn, hero, MonsterCode::Bounce,
+          column, row, turnColumn, player, MonsterCode::Bounce,
           {{Sheet::BounceWaiting, Sheet::BounceMoving, Sheet::BounceCollapse, Sheet::BounceFlat,
             Sheet::BounceCollapse, Sheet::BounceBounce, Sheet::BounceTransform},
            128,
@@ -27,7 +27,7 @@ void BounceMonster::OnHeroContact(int side) {
         HurtHero(side);
         return;
     }
-    if (side != 4)
+    if (side != ContactSide::Top)
         return;
     timer = 0;
     animations[Thrown]->SetFrame(1);

@@ -9,7 +9,7 @@ class BounceMonster : public SlimeMonster {
   public:
     enum OwnState { Thrown = GettingUp + 1, Transforming };
 
-    BounceMonster(int column, int row, int turn, Player* hero);
+    BounceMonster(int column, int row, int turnColumn, Player* player);
 
     void OnHeroContact(int side) override;
     const char* KindName() const override { return "BounceMonster"; }

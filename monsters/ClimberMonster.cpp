@@ -1,9 +1,9 @@
 #include "monsters/ClimberMonster.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
+#include "world/EngineReads.h"
 
 namespace {
 constexpr double kSpeed = 150;
@@ -11,8 +11,8 @@ constexpr float kPause = 2;
 constexpr float kPauseAfterFlinch = 3;
 }  // namespace
 
-ClimberMonster::ClimberMonster(int column, int row, int turnRow, Player* hero)
-    : Monster(column, row, turnRow, hero, MonsterCode::Climber, Climbing) {
+ClimberMonster::ClimberMonster(int column, int row, int turnRow, Player* player)
+    : Monster(column, row, turnRow, player, MonsterCode::Climber, Climbing) {
     direction = startY > turn;  // true: heading up
     // The box lies at the right-hand side of the 128-pixel frame.
     const BoxSpec box{101, -90, 30, 60};

@@ -7,10 +7,10 @@
 
 class ClimberMonster : public Monster {
   public:
-    enum State { Waiting, Climbing, Flinching };
+    enum State { Waiting = kWaiting, Climbing = kMoving, Flinching };
 
     // turnRow: the row where the climb turns about.
-    ClimberMonster(int column, int row, int turnRow, Player* hero);
+    ClimberMonster(int column, int row, int turnRow, Player* player);
 
     void OnHeroContact(int side) override;
     bool Update() override;

@@ -6,7 +6,7 @@
 
 class ExitZone : public Monster {
   public:
-    ExitZone(int column, int row, Player* hero);
+    ExitZone(int column, int row, Player* player);
 
     void OnHeroContact(int side) override;
     bool Update() override { return true; }

@@ -1,9 +1,10 @@
 #include "monsters/FireballShot.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 constexpr int kDamage = 4;
@@ -12,9 +13,9 @@ constexpr double kSpeed = 500;
 constexpr int kRightMargin = 10;
 }  // namespace
 
-FireballShot::FireballShot(Player* hero, int x, int y, bool movingRight)
-    : MonsterShot(hero, x, y, kDamage, false) {
-    this->movingRight = movingRight;
+FireballShot::FireballShot(Player* hero, int atX, int atY, bool towardRight)
+    : MonsterShot(hero, atX, atY, kDamage, false) {
+    movingRight = towardRight;
     AddState(Sheet::Fireball, 0, float(catalogue->Get(Sheet::Fireball).frameHeight / 2),
              {4, -31, 48, 19});
     AddState(Sheet::FireballBurst, 0, 57, {0, 0, 0, 0});
@@ -27,9 +28,9 @@ FireballShot::FireballShot(Player* hero, int x, int y, bool movingRight)
 // The hero is pushed the way the fireball flies.
 void FireballShot::HitHero() {
     if (movingRight)
-        HurtHero(1, Left());
+        HurtHero(ContactSide::Right, Left());
     else
-        HurtHero(2, Right());
+        HurtHero(ContactSide::Left, Right());
 }
 
 bool FireballShot::Update() {
@@ -54,7 +55,7 @@ void FireballShot::Fly(float dt) {
     if (movingRight) {
         const double nextX = x + kSpeed * dt;
         if (SolidInColumn(int(nextX + box.frameWidth), Top(), column)) {
-            SetLeft(32 * column - box.width - 1);
+            SetLeft(kTileSize * column - box.width - 1);
             Burst();
         } else {
             x = nextX;
@@ -62,13 +63,13 @@ void FireballShot::Fly(float dt) {
     } else {
         const double nextX = x - kSpeed * dt;
         if (SolidInColumn(int(nextX), Top(), column)) {
-            SetLeft(32 * (column + 1) + 1);
+            SetLeft(kTileSize * (column + 1) + 1);
             Burst();
         } else {
             x = nextX;
         }
     }
-    const int rightLimit = level->width * 32 - kRightMargin;
+    const int rightLimit = level->width * kTileSize - kRightMargin;
     if (state == Flying && Left() < 0) {
         SetLeft(0);
         Burst();

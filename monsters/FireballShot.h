@@ -9,7 +9,7 @@ class FireballShot : public MonsterShot {
   public:
     enum State { Flying, Bursting, Finished };
 
-    FireballShot(Player* hero, int x, int y, bool movingRight);
+    FireballShot(Player* hero, int atX, int atY, bool towardRight);
 
     void HitHero() override;
     bool Update() override;

@@ -8,9 +8,18 @@
 #include "screens/GameSounds.h"
 #include "world/EngineReads.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
-enum State { Waiting, Moving, Dying, FallingDead, Attacking, Dropping, Splash };
+enum State {
+    Waiting = Monster::kWaiting,
+    Moving = Monster::kMoving,
+    Dying,
+    FallingDead,
+    Attacking,
+    Dropping,
+    Splash
+};
 
 constexpr double kSpeed = 35;
 constexpr float kPause = 3;
@@ -25,8 +34,8 @@ constexpr int kFrameHeight = 64;
 constexpr int kBounceShift = 33;
 }  // namespace
 
-H2oMonster::H2oMonster(int column, int row, int turn, Player* hero)
-    : Monster(column, row, turn, hero, MonsterCode::Water, Moving) {
+H2oMonster::H2oMonster(int column, int row, int turnColumn, Player* player)
+    : Monster(column, row, turnColumn, player, MonsterCode::Water, Moving) {
     const BoxSpec box{12, -40, 38, 25};
     BuildAnimations({Sheet::H2oWaiting, Sheet::H2oMoving, Sheet::H2oDying, Sheet::H2oDeadFall,
                      Sheet::H2oAttack, Sheet::H2oAttackFall, Sheet::H2oSplash},
@@ -81,15 +90,15 @@ bool H2oMonster::HeroBelow() const {
     if (!(centre < hero->Right() && centre > hero->Left()))
         return false;
     bool seenLeft = false, seenRight = false;
-    const int leftRow = LastFreeRow((Left() - kScanOffset) / 32, seenLeft);
-    const int rightRow = LastFreeRow((Right() + kScanOffset) / 32, seenRight);
+    const int leftRow = LastFreeRow((Left() - kScanOffset) / kTileSize, seenLeft);
+    const int rightRow = LastFreeRow((Right() + kScanOffset) / kTileSize, seenRight);
     return leftRow == rightRow && (seenLeft || seenRight);
 }
 
 int H2oMonster::LastFreeRow(int column, bool& heroSeen) const {
     int lastFree = 0;
-    for (int row = Bottom() / 32; FreeForScan(column, row); ++row) {
-        if (hero->Top() < 32 * row && hero->Bottom() > 32 * row)
+    for (int row = Bottom() / kTileSize; FreeForScan(column, row); ++row) {
+        if (hero->Top() < kTileSize * row && hero->Bottom() > kTileSize * row)
             heroSeen = true;
         lastFree = row;
     }
@@ -111,14 +120,14 @@ bool H2oMonster::Fall() {
     if (!SolidInRow(Left(), int(Bottom() + kLandingProbe + dt * fallSpeed), row)) {
         y += dt * fallSpeed;
         // Nothing is left to land on below the grid.
-        return Top() < level->height * 32;
+        return Top() < level->height * kTileSize;
     }
     Land(row);
     return true;
 }
 
 void H2oMonster::Land(int solidRow) {
-    SetTop(32 * solidRow - kFrameHeight);
+    SetTop(kTileSize * solidRow - kFrameHeight);
     // A drop splashes at once and soaks with its splash box; a dead fall
     // soaks with its falling box and splashes afterwards.
     if (state == Dropping)
@@ -144,7 +153,7 @@ bool H2oMonster::SoakMonstersBelow(int landedRow) {
             other.state = TerrenceMonster::GoingOut;
         }
         if (other.typeCode == MonsterCode::Poison && beneath &&
-            other.Bottom() / 32 == (Bottom() + 32) / 32) {
+            other.Bottom() / kTileSize == (Bottom() + kTileSize) / kTileSize) {
             TransformIntoBounce(itMonster);
         }
     }
@@ -154,8 +163,8 @@ bool H2oMonster::SoakMonstersBelow(int landedRow) {
 void H2oMonster::TransformIntoBounce(std::size_t index) {
     Monster*& slot = level->monsters[index];
     const Monster& poison = *slot;
-    auto* bounce = new BounceMonster(int(poison.startX / 32), int(poison.startY / 32),
-                                     int(poison.turn / 32), hero);
+    auto* bounce = new BounceMonster(int(poison.startX / kTileSize), int(poison.startY / kTileSize),
+                                     int(poison.turn / kTileSize), hero);
     bounce->x = poison.x - kBounceShift;
     bounce->y = poison.y;
     bounce->direction = poison.direction;

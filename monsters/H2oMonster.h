@@ -10,7 +10,7 @@
 
 class H2oMonster : public Monster {
   public:
-    H2oMonster(int column, int row, int turn, Player* hero);
+    H2oMonster(int column, int row, int turnColumn, Player* player);
 
     void OnHeroContact(int side) override;
     bool Update() override;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
+#include "world/EngineReads.h"
 
-HeartPickup::HeartPickup(int column, int row, Player* hero)
-    : Monster(column, row, column, hero, MonsterCode::Heart, Available) {
+HeartPickup::HeartPickup(int column, int row, Player* player)
+    : Monster(column, row, column, player, MonsterCode::Heart, Available) {
     // The box is the square above the point, the picture the one below it.
     const BoxSpec box{0, -32, 32, 32};
     BuildAnimations({Sheet::HeartPulse, Sheet::HeartPulse}, 0, 0, {box, box});

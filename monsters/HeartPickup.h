@@ -10,7 +10,7 @@ class HeartPickup : public Monster {
     enum State { Available, Taken };
     static constexpr int kMaxHealth = 7;
 
-    HeartPickup(int column, int row, Player* hero);
+    HeartPickup(int column, int row, Player* player);
 
     void OnHeroContact(int side) override;
     bool Update() override;

@@ -5,29 +5,30 @@
 #include <iterator>
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/Projectile.h"
 #include "hero/SheetAnimation.h"
 #include "platform/hgeanim.h"
 #include "world/Camera.h"
+#include "world/EngineReads.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
-Monster::Monster(int column, int row, int turn, Player* hero, int typeCode, int state)
-    : x(column * 32.0),
-      y(row * 32.0),
+Monster::Monster(int column, int row, int turnTile, Player* player, int code, int firstState)
+    : x(column * double(kTileSize)),
+      y(row * double(kTileSize)),
       startX(x),
       startY(y),
-      turn(turn * 32.0),
-      state(state),
-      typeCode(typeCode),
-      catalogue(hero->catalogue),
-      shots(hero->shots),
-      hero(hero),
-      sounds(hero->sounds),
-      level(hero->level) {
+      turn(turnTile * double(kTileSize)),
+      state(firstState),
+      typeCode(code),
+      catalogue(player->catalogue),
+      shots(player->shots),
+      hero(player),
+      sounds(player->sounds),
+      level(player->level) {
     // Most kinds head toward smaller x when they start right of their turn.
-    direction = startX > this->turn;
+    direction = startX > turn;
 }
 
 Monster::~Monster() {
@@ -131,9 +132,9 @@ bool Monster::SolidInRow(int probeX, int probeY, int& row) {
     const HitBox& frame = boxes[1];
     const int px = probeX - frame.frameWidth / 2;
     const int py = probeY - frame.frameHeight / 2;
-    row = py / 32;
-    for (int start = px - px % 32, column = start / 32; start <= px + boxes[state].width;
-         start += 32, ++column) {
+    row = py / kTileSize;
+    for (int start = px - px % kTileSize, column = start / kTileSize;
+         start <= px + boxes[state].width; start += kTileSize, ++column) {
         if (level->IsSolid(column, row))
             return true;
     }
@@ -142,7 +143,7 @@ bool Monster::SolidInRow(int probeX, int probeY, int& row) {
 
 void Monster::FaceDirection(Axis axis) {
     FlipAll(axis == Axis::X && direction, axis == Axis::Y && direction);
-    state = 1;
+    state = kMoving;
 }
 
 void Monster::Patrol(double speed, float pause, Axis axis) {
@@ -165,7 +166,7 @@ void Monster::Patrol(double speed, float pause, Axis axis) {
         direction = !direction;
         animations[1]->SetFrame(0);
         timer = EngineTime() + pause;
-        state = 0;
+        state = kWaiting;
     }
 }
 

@@ -28,6 +28,17 @@ enum : int {
 };
 }  // namespace MonsterCode
 
+// The side of a monster the hero runs into, as OnHeroContact and
+// Player::TakeHit are told it; a monster's shot passes the side it hurts as.
+namespace ContactSide {
+enum : int {
+    Right = 1,      // the hero moving left into the monster's right side
+    Left = 2,       // moving right into its left side
+    Underside = 3,  // rising into its underside
+    Top = 4,        // falling onto it
+};
+}  // namespace ContactSide
+
 // A box's offsets from its owner's position and its size; the frame size
 // comes from the animation it belongs to.
 struct BoxSpec {
@@ -42,15 +53,18 @@ class Monster {
     // Every contact that hurts, a monster's or a monster's shot's.
     static constexpr float kHurtImmunity = 3.0f;
     static constexpr int kHurtDamage = 1;
+    // The first two states of every kind that patrols: the pause at an end,
+    // and the move between the ends.
+    static constexpr int kWaiting = 0;
+    static constexpr int kMoving = 1;
 
-    // turn in tiles; kinds without a turn pass their column.
-    Monster(int column, int row, int turn, Player* hero, int typeCode, int state);
+    // turnTile in tiles; kinds without a turn pass their column.
+    Monster(int column, int row, int turnTile, Player* player, int code, int firstState);
     virtual ~Monster();
     Monster(const Monster&) = delete;
     Monster& operator=(const Monster&) = delete;
 
-    // side: 1 the hero moving left into the monster's right side, 2 moving
-    // right into its left side, 3 rising into its underside, 4 falling onto it.
+    // side: a ContactSide.
     virtual void OnHeroContact(int side) = 0;
     virtual void Halt() {}
     virtual void Strike() {}
@@ -78,7 +92,7 @@ class Monster {
 
     // The walkers patrol along x, the climber along y.
     enum class Axis { X, Y };
-    // The waiting state's step: face the heading, then move on (state 1).
+    // The waiting state's step: face the heading, then move on.
     void FaceDirection(Axis axis);
     // The moving state's step: go back and forth between the start and the
     // turn, pausing at each end.

@@ -1,22 +1,22 @@
 #include "monsters/MonsterShot.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "hero/SheetAnimation.h"
 #include "monsters/Monster.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 
-MonsterShot::MonsterShot(Player* hero, int x, int y, int damage, bool drawInFront) {
+MonsterShot::MonsterShot(Player* hero, int atX, int atY, int hitDamage, bool inFront) {
     player = hero;
     catalogue = hero->catalogue;
     level = hero->level;
     sounds = hero->sounds;
     weapon = hero->weapon;
-    this->x = x;
-    this->y = y;
-    this->damage = damage;
-    this->drawInFront = drawInFront;
+    x = atX;
+    y = atY;
+    damage = hitDamage;
+    drawInFront = inFront;
     impactState = 1;
     hurtsHero = true;
     hurtsMonsters = false;

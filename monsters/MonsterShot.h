@@ -11,7 +11,7 @@ class MonsterShot : public Projectile {
     void Halt() override {}
 
   protected:
-    MonsterShot(Player* hero, int x, int y, int damage, bool drawInFront);
+    MonsterShot(Player* hero, int atX, int atY, int hitDamage, bool inFront);
 
     // Appends the next state's animation, started, and its box, which records
     // the sheet's frame size.

@@ -1,17 +1,18 @@
 #include "monsters/PoisonShot.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
+#include "world/EngineReads.h"
 
 namespace {
 constexpr int kDamage = 3;
 constexpr float kLyingTime = 2.5f;
 // Thrown upward, as from a monster's top.
-constexpr int kHurtSide = 4;
+constexpr int kHurtSide = ContactSide::Top;
 }  // namespace
 
-PoisonShot::PoisonShot(Player* hero, int x, int y) : MonsterShot(hero, x, y, kDamage, true) {
+PoisonShot::PoisonShot(Player* hero, int atX, int atY)
+    : MonsterShot(hero, atX, atY, kDamage, true) {
     const BoxSpec box{1, -12, 62, 23};
     for (int sheet : {Sheet::PoisonGrow, Sheet::PoisonLying, Sheet::PoisonGone})
         AddState(sheet, 0, 16, box);

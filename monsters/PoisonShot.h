@@ -9,7 +9,7 @@ class PoisonShot : public MonsterShot {
   public:
     enum State { Growing, Lying, Fading, Finished };
 
-    PoisonShot(Player* hero, int x, int y);
+    PoisonShot(Player* hero, int atX, int atY);
 
     void HitHero() override;
     bool Update() override;

@@ -8,8 +8,8 @@ namespace {
 constexpr float kPauseAfterThrow = 1;
 }  // namespace
 
-PojssonMonster::PojssonMonster(int column, int row, int turn, Player* hero)
-    : SlimeMonster(column, row, turn, hero, MonsterCode::Poison,
+PojssonMonster::PojssonMonster(int column, int row, int turnColumn, Player* player)
+    : SlimeMonster(column, row, turnColumn, player, MonsterCode::Poison,
                    {{Sheet::PojssonWaiting, Sheet::PojssonMoving, Sheet::PojssonCollapse,
                      Sheet::PojssonFlat, Sheet::PojssonCollapse},
                     64,

@@ -7,7 +7,7 @@
 
 class PojssonMonster : public SlimeMonster {
   public:
-    PojssonMonster(int column, int row, int turn, Player* hero);
+    PojssonMonster(int column, int row, int turnColumn, Player* player);
 
     void OnHeroContact(int side) override;
     const char* KindName() const override { return "PojssonMonster"; }

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "world/EngineReads.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
+#include "world/EngineReads.h"
 
 namespace {
 constexpr double kSpeed = 100;
@@ -13,9 +13,9 @@ constexpr float kFlatAfterShot = 5;
 constexpr float kPauseAfterGettingUp = 3;
 }  // namespace
 
-SlimeMonster::SlimeMonster(int column, int row, int turn, Player* hero, int typeCode,
+SlimeMonster::SlimeMonster(int column, int row, int turnColumn, Player* player, int code,
                            const Look& look)
-    : Monster(column, row, turn, hero, typeCode, Moving) {
+    : Monster(column, row, turnColumn, player, code, Moving) {
     const BoxSpec standing{look.boxLeft, -23, 40, 21};
     const BoxSpec flat{look.boxLeft, -17, 40, 15};
     std::vector<BoxSpec> boxSpecs;

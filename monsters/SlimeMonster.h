@@ -9,7 +9,7 @@
 
 class SlimeMonster : public Monster {
   public:
-    enum State { Waiting, Moving, Collapsing, LyingFlat, GettingUp };
+    enum State { Waiting = kWaiting, Moving = kMoving, Collapsing, LyingFlat, GettingUp };
 
     bool Update() final;
 
@@ -22,7 +22,7 @@ class SlimeMonster : public Monster {
         float hotY;
         int boxLeft;
     };
-    SlimeMonster(int column, int row, int turn, Player* hero, int typeCode, const Look& look);
+    SlimeMonster(int column, int row, int turnColumn, Player* player, int code, const Look& look);
 
     // Runs every frame after the shot test, before the timed step.
     virtual void EveryFrame(float now, float dt);

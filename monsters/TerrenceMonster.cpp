@@ -1,11 +1,12 @@
 #include "monsters/TerrenceMonster.h"
 
 #include "assets/TextureContainer.h"
-#include "world/EngineReads.h"
 #include "hero/Player.h"
 #include "monsters/FireballShot.h"
 #include "platform/hgeanim.h"
 #include "screens/GameSounds.h"
+#include "world/EngineReads.h"
+#include "world/Tile.h"
 
 namespace {
 // Columns in sight, the monster's own included.
@@ -20,8 +21,8 @@ constexpr int kFireballDrop = 40;
 constexpr int kFireballBackOff = 50;
 }  // namespace
 
-TerrenceMonster::TerrenceMonster(int column, int row, Player* hero)
-    : Monster(column, row, column, hero, MonsterCode::Fire, Standing) {
+TerrenceMonster::TerrenceMonster(int column, int row, Player* player)
+    : Monster(column, row, column, player, MonsterCode::Fire, Standing) {
     direction = hero->x >= x;  // true: facing toward larger x
     const BoxSpec body{52, -64, 25, 61};
     const BoxSpec fire{40, -96, 50, 96};
@@ -61,12 +62,12 @@ bool TerrenceMonster::HeroInSight() const {
     if (!(sightLine < hero->Bottom() && sightLine > hero->Top()))
         return false;
     if (direction) {
-        const int first = Left() / 32;
-        const int heroColumn = hero->Left() / 32;
+        const int first = Left() / kTileSize;
+        const int heroColumn = hero->Left() / kTileSize;
         return heroColumn >= first && heroColumn < first + kSightColumns;
     }
-    const int first = Right() / 32;
-    const int heroColumn = hero->Right() / 32;
+    const int first = Right() / kTileSize;
+    const int heroColumn = hero->Right() / kTileSize;
     return heroColumn <= first && heroColumn > first - kSightColumns;
 }
 

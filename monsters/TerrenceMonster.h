@@ -5,6 +5,7 @@
 #pragma once
 
 #include "monsters/Monster.h"
+#include "world/Tile.h"
 
 class TerrenceMonster : public Monster {
   public:
@@ -18,7 +19,7 @@ class TerrenceMonster : public Monster {
         GoingOut
     };
 
-    TerrenceMonster(int column, int row, Player* hero);
+    TerrenceMonster(int column, int row, Player* player);
 
     void OnHeroContact(int side) override;
     // Sets it ablaze as a shot does.
@@ -27,7 +28,7 @@ class TerrenceMonster : public Monster {
     const char* KindName() const override { return "TerrenceMonster"; }
     // The row of solid cells it stands on, in every state: its feet rest on
     // that row's top edge, where its pictures end.
-    int FloorRow() const { return int(y) / 32; }
+    int FloorRow() const { return int(y) / kTileSize; }
 
   private:
     bool HeroInSight() const;

@@ -2,8 +2,8 @@
 
 #include "assets/TextureContainer.h"
 
-TowerMonster::TowerMonster(int column, int row, int turn, Player* hero)
-    : BeastMonster(column, row, turn, hero,
+TowerMonster::TowerMonster(int column, int row, int turnColumn, Player* player)
+    : BeastMonster(column, row, turnColumn, player,
                    {{Sheet::TowerStanding, Sheet::TowerWalking, Sheet::TowerFalling,
                      Sheet::TowerDead, Sheet::TowerShaking, Sheet::TowerRising},
                     256,

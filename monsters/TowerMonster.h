@@ -5,7 +5,7 @@
 
 class TowerMonster : public BeastMonster {
   public:
-    TowerMonster(int column, int row, int turn, Player* hero);
+    TowerMonster(int column, int row, int turnColumn, Player* player);
 
     const char* KindName() const override { return "TowerMonster"; }
 };

@@ -27,7 +27,7 @@ T* SilentStandIn() {
 template <typename T>
 class RefPtr {
   public:
-    RefPtr(T* object = nullptr) : object(object) { Acquire(); }
+    RefPtr(T* held = nullptr) : object(held) { Acquire(); }
     RefPtr(const RefPtr& other) : object(other.object) { Acquire(); }
     RefPtr(RefPtr&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
     ~RefPtr() { Drop(); }

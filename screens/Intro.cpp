@@ -147,12 +147,17 @@ bool Intro::Update() {
 
 bool Intro::FadeStep(Picture picture, float target, float speed, Fade direction) {
     const float step = speed * FrameDelta();
-    if (direction == Fade::Out && target < fadeAlpha) {
-        fadeAlpha = std::max(fadeAlpha - step, 0.0f);
-    } else if (direction == Fade::In && target > fadeAlpha) {
-        fadeAlpha = std::min(fadeAlpha + step, 255.0f);
-    } else {
-        return true;
+    switch (direction) {
+        case Fade::Out:
+            if (target >= fadeAlpha)
+                return true;
+            fadeAlpha = std::max(fadeAlpha - step, 0.0f);
+            break;
+        case Fade::In:
+            if (target <= fadeAlpha)
+                return true;
+            fadeAlpha = std::min(fadeAlpha + step, 255.0f);
+            break;
     }
     pictures[picture].sprite->SetColor((DWORD(fadeAlpha) << 24) | 0xFFFFFF);
     return false;

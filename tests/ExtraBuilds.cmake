@@ -8,7 +8,8 @@
 include(ExternalProject)
 
 # roz_extra_build(NAME TARGET cmake-arguments...): builds TARGET alone in
-# ${CMAKE_BINARY_DIR}/NAME. The extra builds run one after the other, once
+# ${CMAKE_BINARY_DIR}/NAME, with the warnings as errors when this build has
+# them so. The extra builds run one after the other, once
 # the tests are built, each as parallel as the main build
 # (CMAKE_BUILD_PARALLEL_LEVEL), so that together they stay within its jobs.
 set(extra_build_after rozevurivi_tests)
@@ -17,7 +18,8 @@ function(roz_extra_build name target)
         SOURCE_DIR ${CMAKE_SOURCE_DIR}
         BINARY_DIR ${CMAKE_BINARY_DIR}/${name}
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROZ_TESTS=OFF -DROZ_BENCH=OFF
-                   -DROZ_GENERATE_DATA=OFF -DROZ_DATA_DIR=${ROZ_DATA_DIR} ${ARGN}
+                   -DROZ_GENERATE_DATA=OFF -DROZ_DATA_DIR=${ROZ_DATA_DIR} -DROZ_WERROR=${ROZ_WERROR}
+                   ${ARGN}
         BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${target}
         BUILD_ALWAYS ON
         INSTALL_COMMAND ""

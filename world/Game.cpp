@@ -8,6 +8,7 @@
 #include "platform/hgeanim.h"
 #include "world/EngineReads.h"
 #include "world/ScreenState.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -157,8 +158,8 @@ void Game::DrawFrame(bool showGameOver, bool showWin) {
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->Gfx_BeginScene();
     hge->Gfx_Clear(kBackground);
-    const int column = int(hero->x) / 32;
-    const int row = int(hero->y) / 32;
+    const int column = int(hero->x) / kTileSize;
+    const int row = int(hero->y) / kTileSize;
     level.Draw(0, column, row);
     for (Projectile* shot : shots) {
         if (!shot->drawInFront)

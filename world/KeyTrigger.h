@@ -4,7 +4,7 @@
 #pragma once
 
 struct KeyTrigger {
-    explicit KeyTrigger(int key) : key(key) {}
+    explicit KeyTrigger(int keyCode) : key(keyCode) {}
 
     // Call once per frame.
     void Update();

@@ -6,6 +6,7 @@
 #include "monsters/Monster.h"
 #include "platform/hgeanim.h"
 #include "world/EngineReads.h"
+#include "world/Tile.h"
 
 namespace {
 // The view is 32 x 16 tiles; a draw also visits five columns to its left and
@@ -33,8 +34,8 @@ int StartCell(int heroCell, int mapCells, Axis axis) {
 
 // The hero's pixel offset inside his tile, while the view scrolls along.
 int Scroll(double heroPosition, int start, int mapCells, Axis axis) {
-    if (heroPosition / 32 - axis.halfView > 0 && start < mapCells - (axis.visited - 1)) {
-        return int(heroPosition) % 32;
+    if (heroPosition / kTileSize - axis.halfView > 0 && start < mapCells - (axis.visited - 1)) {
+        return int(heroPosition) % kTileSize;
     }
     return 0;
 }
@@ -82,8 +83,8 @@ void Level::Draw(int group, int heroColumn, int heroRow) {
                 if (tile < 1 || size_t(tile) > tileAnimations.size())
                     continue;
                 tileAnimations[size_t(tile - 1)]->Render(
-                    float(32 * (column - startColumn - kMargin) - scrollX),
-                    float(32 * (row - startRow - kMargin) - scrollY + kPlayAreaTop));
+                    float(kTileSize * (column - startColumn - kMargin) - scrollX),
+                    float(kTileSize * (row - startRow - kMargin) - scrollY + kPlayAreaTop));
             }
         }
     }
@@ -125,8 +126,8 @@ bool Level::IsSolid(int column, int row) const {
 
 bool Level::SolidInRow(int row, int x0, int x1) const {
     // Cells outside the grid are free, so the span is cut to the grid.
-    const int last = std::min(x1 / 32, width - 1);
-    for (int column = std::max(x0 / 32, 0); column <= last; ++column) {
+    const int last = std::min(x1 / kTileSize, width - 1);
+    for (int column = std::max(x0 / kTileSize, 0); column <= last; ++column) {
         if (IsSolid(column, row))
             return true;
     }
@@ -134,8 +135,8 @@ bool Level::SolidInRow(int row, int x0, int x1) const {
 }
 
 bool Level::SolidInColumn(int column, int y0, int y1) const {
-    const int last = std::min(y1 / 32, height - 1);
-    for (int row = std::max(y0 / 32, 0); row <= last; ++row) {
+    const int last = std::min(y1 / kTileSize, height - 1);
+    for (int row = std::max(y0 / kTileSize, 0); row <= last; ++row) {
         if (IsSolid(column, row))
             return true;
     }

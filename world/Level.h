@@ -55,9 +55,9 @@ class Level {
 
     // Collision queries. Cells outside the grid are free.
     bool IsSolid(int column, int row) const;
-    // Any solid cell in the row from column x0 / 32 through x1 / 32?
+    // Any solid cell in the row from column x0 / kTileSize through x1 / kTileSize?
     bool SolidInRow(int row, int x0, int x1) const;
-    // Any solid cell in the column from row y0 / 32 through y1 / 32?
+    // Any solid cell in the column from row y0 / kTileSize through y1 / kTileSize?
     bool SolidInColumn(int column, int y0, int y1) const;
     bool InGrid(int column, int row) const {
         return column >= 0 && row >= 0 && column < width && row < height;

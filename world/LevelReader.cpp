@@ -5,8 +5,8 @@
 
 #include "world/Level.h"
 
-LevelReader::LevelReader(std::istream& LoadStream, Level& level)
-    : source(LoadStream.rdbuf()), level(level) {}
+LevelReader::LevelReader(std::istream& LoadStream, Level& into)
+    : source(LoadStream.rdbuf()), level(into) {}
 
 bool LevelReader::Read(std::vector<ImageRecord>& images) {
     if (ReadContent(images))

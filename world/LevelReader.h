@@ -19,7 +19,7 @@ struct ImageRecord {
 
 class LevelReader {
   public:
-    LevelReader(std::istream& LoadStream, Level& level);
+    LevelReader(std::istream& LoadStream, Level& into);
 
     // Fills width, height, the four layers and the collision grid. False when
     // the content cannot be placed or passes one of the limits below; the

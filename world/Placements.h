@@ -20,7 +20,7 @@ enum class PlacedKind {
     ExitZone,
 };
 
-// Column and row in tiles: the object starts at (column * 32, row * 32). The
+// Column and row in tiles: the object starts at (column * kTileSize, row * kTileSize). The
 // turn (in tiles) is where a patrol turns about: an x for the walkers, a row
 // for the climber; kinds that do not patrol have none.
 struct Placement {

@@ -7,6 +7,9 @@ constexpr int Quit = 0;
 constexpr int Menu = 1;
 constexpr int Intro = 2;
 constexpr int Playing = 3;
+// Never set; drawn like a level in play.
+constexpr int Unused4 = 4;
+constexpr int Unused5 = 5;
 constexpr int NextLevel = 6;  // the level was left at its right end
 constexpr int Won = 7;
 constexpr int GameOver = 8;

@@ -14,7 +14,7 @@ std::deque<PlayRecord> playLog;
 std::vector<Stream*> openStreams;
 }  // namespace
 
-Stream::Stream(std::string name) : name(std::move(name)) {
+Stream::Stream(std::string fileName) : name(std::move(fileName)) {
     openStreams.push_back(this);
 }
 

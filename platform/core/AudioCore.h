@@ -27,7 +27,7 @@ class Counted : public Interface {
 
 class Source : public Counted<SampleSource> {
   public:
-    Source(std::string name, double length) : name(std::move(name)), length(length) {}
+    Source(std::string fileName, double seconds) : name(std::move(fileName)), length(seconds) {}
     const char* getName() override { return name.c_str(); }
     double getLength() override { return length; }
 
@@ -42,7 +42,7 @@ class Source : public Counted<SampleSource> {
 // repeat) starts again from its beginning.
 class Stream : public Counted<OutputStream> {
   public:
-    explicit Stream(std::string name);
+    explicit Stream(std::string fileName);
     ~Stream() override;
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;

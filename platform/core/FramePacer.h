@@ -24,8 +24,8 @@ class FramePacer {
     };
 
     // start: when the first frame, of one step, begins.
-    FramePacer(Clock::duration period, Clock::time_point start)
-        : period(period), due(start + period) {}
+    FramePacer(Clock::duration framePeriod, Clock::time_point start)
+        : period(framePeriod), due(start + framePeriod) {}
 
     // Called when a frame has finished at now: the next one.
     Frame Next(Clock::time_point now) {

@@ -11,8 +11,8 @@ namespace {
 
 class SimulatedStream : public Stream {
   public:
-    SimulatedStream(RefPtr<AudioDevice> device, Source& source)
-        : Stream(source.getName()), device(std::move(device)), length(source.getLength()) {}
+    SimulatedStream(RefPtr<AudioDevice> owner, Source& source)
+        : Stream(source.getName()), device(std::move(owner)), length(source.getLength()) {}
 
     void play() override {
         if (isPlaying())
@@ -64,8 +64,8 @@ class SimulatedStream : public Stream {
 
 class SimulatedEffect : public Counted<SoundEffect> {
   public:
-    SimulatedEffect(RefPtr<AudioDevice> device, Source& source)
-        : device(std::move(device)), name(source.getName()) {}
+    SimulatedEffect(RefPtr<AudioDevice> owner, Source& source)
+        : device(std::move(owner)), name(source.getName()) {}
 
     void play() override { RecordPlay(name); }
     void stop() override {}

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-SoundStream::SoundStream(std::string path, int outputRate, int outputChannels)
-    : path(std::move(path)), outputRate(outputRate), outputChannels(outputChannels) {}
+SoundStream::SoundStream(std::string file, int rate, int channels)
+    : path(std::move(file)), outputRate(rate), outputChannels(channels) {}
 
 SoundStream::~SoundStream() {
     if (converter)

@@ -16,7 +16,7 @@ namespace platform {
 
 class SoundStream {
   public:
-    SoundStream(std::string path, int outputRate, int outputChannels);
+    SoundStream(std::string file, int rate, int channels);
     ~SoundStream();
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;

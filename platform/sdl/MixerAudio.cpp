@@ -98,7 +98,7 @@ void ReleaseMixer() {
 // file.
 class MixerSamples : public BackgroundTask {
   public:
-    explicit MixerSamples(std::string file) : file(std::move(file)) {}
+    explicit MixerSamples(std::string path) : file(std::move(path)) {}
     ~MixerSamples() override {
         if (chunk)
             Mix_FreeChunk(chunk);
@@ -215,9 +215,9 @@ Mix_Chunk* Silence() {
 
 class MixerStream : public Stream {
   public:
-    MixerStream(RefPtr<AudioDevice> device, Source& source)
+    MixerStream(RefPtr<AudioDevice> owner, Source& source)
         : Stream(source.getName()),
-          device(std::move(device)),
+          device(std::move(owner)),
           stream(Name(), kRate, kOutputChannels) {}
     ~MixerStream() override { HaltChannelsOf(this); }
 
@@ -260,8 +260,11 @@ class MixerStream : public Stream {
 
 class MixerEffect : public Counted<SoundEffect> {
   public:
-    MixerEffect(RefPtr<AudioDevice> device, Source& source, SoundEffectType type)
-        : device(std::move(device)), name(source.getName()), type(type), samples(SamplesOf(name)) {}
+    MixerEffect(RefPtr<AudioDevice> owner, Source& source, SoundEffectType effectType)
+        : device(std::move(owner)),
+          name(source.getName()),
+          type(effectType),
+          samples(SamplesOf(name)) {}
     ~MixerEffect() override { HaltChannelsOf(this); }
 
     void play() override {

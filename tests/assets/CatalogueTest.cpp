@@ -76,17 +76,18 @@ TEST_F(CatalogueTest, LoadingAgainAfterFreeingGivesFreshTextures) {
     std::set<HTEXTURE> first;
     for (const AnimationSheet& sheet : catalogue.vTextures)
         first.insert(sheet.texture);
-    EXPECT_EQ(first.size(), 56u);
+    const int sheets = int(manifest::kCatalogue.size());
+    EXPECT_EQ(int(first.size()), sheets);
     EXPECT_EQ(first.count(0), 0u);
-    EXPECT_EQ(headless::LiveTextureCount(), before + 56);
+    EXPECT_EQ(headless::LiveTextureCount(), before + sheets);
 
     catalogue.FreeTextures();
-    EXPECT_EQ(catalogue.vTextures.size(), 56u);
+    EXPECT_EQ(int(catalogue.vTextures.size()), sheets);
     EXPECT_EQ(headless::LiveTextureCount(), before);
 
     catalogue.Load();
-    ASSERT_EQ(catalogue.vTextures.size(), 56u);
-    EXPECT_EQ(headless::LiveTextureCount(), before + 56);
+    ASSERT_EQ(int(catalogue.vTextures.size()), sheets);
+    EXPECT_EQ(headless::LiveTextureCount(), before + sheets);
     for (const AnimationSheet& sheet : catalogue.vTextures) {
         SCOPED_TRACE(sheet.path);
         EXPECT_EQ(first.count(sheet.texture), 0u);
@@ -97,7 +98,7 @@ TEST_F(CatalogueTest, LoadingAgainAfterFreeingGivesFreshTextures) {
 TEST_F(CatalogueTest, AMissingPictureKeepsItsIndex) {
     std::filesystem::remove(PathOf(manifest::kCatalogue[Sheet::AcdcWaiting]));
     catalogue.Load();
-    ASSERT_EQ(catalogue.vTextures.size(), 56u);
+    ASSERT_EQ(catalogue.vTextures.size(), manifest::kCatalogue.size());
     EXPECT_EQ(catalogue.Get(Sheet::AcdcWaiting).texture, 0u);
     EXPECT_EQ(catalogue.Get(Sheet::AcdcWaiting).frameCount, 29);
     EXPECT_NE(catalogue.Get(Sheet::AcdcGallop).texture, 0u);

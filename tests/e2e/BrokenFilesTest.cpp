@@ -130,9 +130,9 @@ TEST_P(BrokenFilesTest, GiveTheirMessageAndPlayOnOrStop) {
 INSTANTIATE_TEST_SUITE_P(EveryKindAndDamage, BrokenFilesTest,
                          ::testing::Combine(::testing::ValuesIn(kKinds),
                                             ::testing::ValuesIn(kFileDamages)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    DamageName(std::get<1>(info.param));
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    DamageName(std::get<1>(test.param));
                          });
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "tests/support/FixtureLevel.h"
+#include "world/Tile.h"
 
 class FixtureMap {
   public:
     static constexpr int kColumns = 40, kRows = 16, kFloorRow = 10;
     // Where the hero stands on the floor.
-    static constexpr double kStandingY = 32 * kFloorRow - 1 - 71 - 20;
+    static constexpr double kStandingY = kTileSize * kFloorRow - 1 - 71 - 20;
 
     FixtureMap();
 

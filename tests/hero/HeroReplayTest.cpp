@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kFloorTop = 32 * FixtureMap::kFloorRow;
+constexpr int kFloorTop = kTileSize * FixtureMap::kFloorRow;
 // Speeds carry the float frame step's rounding.
 constexpr double kSpeedTolerance = 1e-4;
 // One frame of gravity.
@@ -70,9 +70,9 @@ TEST_F(HeroReplayTest, WallsStopTheWalkOnePixelShortAndKeepTheSpeed) {
                                  PlayScript().At(30, std::string("down ") + c.key), 200);
         const HeroRecord& hero = run.Hero(200);
         if (c.vx > 0)
-            EXPECT_EQ(HeroRight(hero), 32 * c.wallColumn - 1);
+            EXPECT_EQ(HeroRight(hero), kTileSize * c.wallColumn - 1);
         else
-            EXPECT_EQ(HeroLeft(hero), 32 * (c.wallColumn + 1) + 1);
+            EXPECT_EQ(HeroLeft(hero), kTileSize * (c.wallColumn + 1) + 1);
         EXPECT_EQ(hero.vx, c.vx);
         EXPECT_EQ(hero.state, 1) << "running against the wall";
         EXPECT_EQ(run.Hero(199).x, hero.x) << "at rest";
@@ -80,43 +80,47 @@ TEST_F(HeroReplayTest, WallsStopTheWalkOnePixelShortAndKeepTheSpeed) {
 }
 
 TEST_F(HeroReplayTest, HoldingBothArrowsStops) {
+    const int both = 40, last = 50;
     const PlayRun run =
-        Play(FixtureMap(), PlayScript().At(30, "down RIGHT").At(40, "down LEFT"), 50);
-    EXPECT_EQ(run.Hero(39).vx, 300);
-    EXPECT_EQ(run.Hero(40).vx, 0);
-    EXPECT_EQ(run.Hero(50).x, run.Hero(40).x);
-    EXPECT_EQ(run.Hero(50).state, 0);
+        Play(FixtureMap(), PlayScript().At(30, "down RIGHT").At(both, "down LEFT"), last);
+    EXPECT_EQ(run.Hero(both - 1).vx, 300);
+    EXPECT_EQ(run.Hero(both).vx, 0);
+    EXPECT_EQ(run.Hero(last).x, run.Hero(both).x);
+    EXPECT_EQ(run.Hero(last).state, 0);
 }
 
 TEST_F(HeroReplayTest, JumpsOnlyOnThePressOfUp) {
-    // Up held from frame 60 through two landings, then pressed again.
-    const PlayScript script = PlayScript().At(60, "down UP").At(200, "up UP").At(210, "down UP");
+    // Up held from the first press through two landings, then pressed again.
+    const int press = 60, letGo = 200, pressAgain = 210;
+    const PlayScript script =
+        PlayScript().At(press, "down UP").At(letGo, "up UP").At(pressAgain, "down UP");
     const PlayRun run = Play(FixtureMap(), script, 300);
     int jumps = 0;
-    for (int frame = 0; frame < 210; ++frame)
+    for (int frame = 0; frame < pressAgain; ++frame)
         jumps += JumpsStarted(run.Frame(frame));
     EXPECT_EQ(jumps, 1);
-    EXPECT_EQ(JumpsStarted(run.Frame(60)), 1);
-    EXPECT_NEAR(run.Hero(60).vy, -600 + kGravityStep, kSpeedTolerance)
+    EXPECT_EQ(JumpsStarted(run.Frame(press)), 1);
+    EXPECT_NEAR(run.Hero(press).vy, -600 + kGravityStep, kSpeedTolerance)
         << "the jump speed, then one frame of gravity";
-    EXPECT_FALSE(run.Hero(199).airborne) << "back on the floor, Up still held";
-    EXPECT_EQ(JumpsStarted(run.Frame(210)), 1);
-    EXPECT_TRUE(run.Hero(210).airborne);
+    EXPECT_FALSE(run.Hero(letGo - 1).airborne) << "back on the floor, Up still held";
+    EXPECT_EQ(JumpsStarted(run.Frame(pressAgain)), 1);
+    EXPECT_TRUE(run.Hero(pressAgain).airborne);
 }
 
 TEST_F(HeroReplayTest, ACeilingStopsTheRiseAndGravityTakesOver) {
     const int ceilingRow = 6;
+    const int jump = 60, last = 120;
     const PlayRun run =
-        Play(FixtureMap().Ceiling(ceilingRow, 4, 12), PlayScript().At(60, "tap UP"), 120);
-    const int stopped =
-        FirstFrame(run, 61, 120, [](const FrameRecord& frame) { return frame.hero->vy > 0; });
+        Play(FixtureMap().Ceiling(ceilingRow, 4, 12), PlayScript().At(jump, "tap UP"), last);
+    const int stopped = FirstFrame(run, jump + 1, last,
+                                   [](const FrameRecord& frame) { return frame.hero->vy > 0; });
     ASSERT_GT(stopped, 0);
-    EXPECT_EQ(HeroTop(run.Hero(stopped)), 32 * (ceilingRow + 1) + 1);
+    EXPECT_EQ(HeroTop(run.Hero(stopped)), kTileSize * (ceilingRow + 1) + 1);
     EXPECT_NEAR(run.Hero(stopped).vy, kGravityStep, kSpeedTolerance)
         << "stopped, then one frame of gravity";
     EXPECT_LT(run.Hero(stopped - 1).vy, -400) << "still rising fast the frame before";
-    for (int frame = 60; frame <= 120; ++frame)
-        ASSERT_GE(HeroTop(run.Hero(frame)), 32 * (ceilingRow + 1)) << "frame " << frame;
+    for (int frame = jump; frame <= last; ++frame)
+        ASSERT_GE(HeroTop(run.Hero(frame)), kTileSize * (ceilingRow + 1)) << "frame " << frame;
 }
 
 TEST_F(HeroReplayTest, TheRightEndLoadsTest02InTheSameFrameWithoutTheShotsInFlight) {
@@ -129,8 +133,8 @@ TEST_F(HeroReplayTest, TheRightEndLoadsTest02InTheSameFrameWithoutTheShotsInFlig
     ASSERT_GT(exit, 0) << "never left level01";
     const HeroRecord& before = run.Hero(exit - 1);
     EXPECT_EQ(run.Frame(exit - 1).level, "level01");
-    EXPECT_LE(HeroRight(before), 32 * FixtureMap::kColumns - 10);
-    EXPECT_GT(HeroRight(before) + 3, 32 * FixtureMap::kColumns - 10) << "one step short";
+    EXPECT_LE(HeroRight(before), kTileSize * FixtureMap::kColumns - 10);
+    EXPECT_GT(HeroRight(before) + 3, kTileSize * FixtureMap::kColumns - 10) << "one step short";
     EXPECT_FALSE(run.Frame(exit - 1).shots.empty());
 
     EXPECT_EQ(run.Frame(exit).screen, 3);
@@ -141,7 +145,7 @@ TEST_F(HeroReplayTest, TheRightEndLoadsTest02InTheSameFrameWithoutTheShotsInFlig
 }
 
 TEST_F(HeroReplayTest, APitDropsTheHeroBelowTheGridAndPutsHimBackOnItsBottomEdge) {
-    const int gridBottom = 32 * FixtureMap::kRows;
+    const int gridBottom = kTileSize * FixtureMap::kRows;
     // Walking right until he stands over the gap of columns 12 to 15.
     const PlayScript script = PlayScript().At(0, "down RIGHT").At(60, "up RIGHT");
     const PlayRun run = Play(FixtureMap().Gap(12, 15), script, 300);

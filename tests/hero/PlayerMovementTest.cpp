@@ -12,8 +12,8 @@ namespace {
 // from and may answer with a landing code.
 class BoxMonster : public Monster {
   public:
-    BoxMonster(Player* hero, int left, int top, int right, int bottom, std::vector<int>& sides)
-        : Monster(0, 0, 0, hero, 0, 0), sides(sides) {
+    BoxMonster(Player* player, int left, int top, int right, int bottom, std::vector<int>& log)
+        : Monster(0, 0, 0, player, 0, 0), sides(log) {
         x = left;
         y = top;
         boxes[0] = HitBox{0, 0, right - left, bottom - top, 0, 0};

@@ -20,17 +20,18 @@ class BeastReplayTest : public MonsterScenario {
         int health;          // the hero's after it
     };
 
-    // The beast of row 1 gallops x 1504..1632 on the floor of row 11. The
-    // hero walks up to x 1400, shoots it while it rests at x 1504, and walks
-    // into it the given number of frames after it went down, pushing against
-    // it until it hurts him. Every bite is listed.
+    // The beast of row 1 gallops x 1504..1632 on the floor of its row, 11.
+    // The hero walks up to x 1400, shoots it while it rests at x 1504, and
+    // walks into it the given number of frames after it went down, pushing
+    // against it until it hurts him. Every bite is listed.
     std::vector<Contact> Bites(int walkAfter, int last) {
+        constexpr PlacedObject kBeast{"AcdcMonster", 47, 11};
         Hands hands;
         bool fired = false, hurt = false;
         int downAt = -1;
         std::map<int, std::pair<int, int>> animationByFrame;
         PlayFixture::Options options;
-        options.keepPlaced = Placed("AcdcMonster", 47, 11);
+        options.keepPlaced = Placed(kBeast);
         options.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
             hands.NextFrame();
             if (program.game.level.monsters.size() != 1 || !record.hero || record.hero->airborne)
@@ -41,7 +42,7 @@ class BeastReplayTest : public MonsterScenario {
             if (!fired) {
                 const bool there = record.hero->x >= 1400;
                 there ? hands.Release(HGEK_RIGHT) : hands.Hold(HGEK_RIGHT);
-                if (there && beast.state == Waiting && beast.x == 1504) {
+                if (there && beast.state == Waiting && beast.x == kBeast.X()) {
                     hands.FireAt(program, record.hero->x + 35 + 200, record.hero->y + 40);
                     fired = true;
                 }
@@ -55,7 +56,7 @@ class BeastReplayTest : public MonsterScenario {
                 hurt = true;
             }
         };
-        const PlayRun run = Play(ScenarioMap(70, 20).Solid(0, 69, 11, 19), last, options);
+        const PlayRun run = Play(ScenarioMap(70, 20).Solid(0, 69, kBeast.row, 19), last, options);
         EXPECT_GE(downAt, 0) << "never knocked down";
         std::vector<Contact> bites;
         for (int frame = 0; frame <= last; ++frame) {

@@ -10,12 +10,16 @@ constexpr const char* kExplosionSound = "Audio\\fire_tongue\\explosion_sound.ogg
 constexpr const char* kFireOutSound = "Audio\\fire_tongue\\fire_diesout.ogg";
 constexpr const char* kWaterDeathSound = "Audio\\h2o\\death_sound.ogg";
 
-// The fire monster of row 38 stands at x 608 on the floor of row 28, facing
-// the hero, who lands left of it: its box's right edge, x 685, is in column
-// 21, so it sees columns 12 to 21.
+// The fire monster of row 38 stands at x 608 on the floor of its row, 28,
+// facing the hero, who lands left of it: its box's right edge, x 685, is in
+// column 21, so it sees columns 12 to 21.
+constexpr PlacedObject kFire{"TerrenceMonster", 19, 28};
+constexpr int kFireBoxLeft = kFire.X() + 52, kFireBoxRight = kFire.X() + 77;
+constexpr int kFireBoxTop = kFire.Y() - 64;
+
 class FireMonsterReplayTest : public MonsterScenario {
   protected:
-    static ScenarioMap Map() { return ScenarioMap(60, 40).Solid(0, 59, 28, 39); }
+    static ScenarioMap Map() { return ScenarioMap(60, 40).Solid(0, 59, kFire.row, 39); }
     static int StateOf(const FrameRecord& frame) {
         const auto fire = Find(frame.monsters, "TerrenceMonster");
         return fire ? fire->state : -1;
@@ -31,15 +35,16 @@ TEST_F(FireMonsterReplayTest, ThrowsFireballsAtAHeroNineColumnsAwayButNotTen) {
         int heroColumn;  // of the hero's box's right edge
         bool seen;
     };
-    for (const Case& c : {Case{11, false}, Case{12, true}}) {
+    constexpr int kFireColumn = kFireBoxRight / kTileSize;
+    for (const Case& c : {Case{kFireColumn - 10, false}, Case{kFireColumn - 9, true}}) {
         SCOPED_TRACE(c.heroColumn);
         Hands hands;
         PlayFixture::Options options;
-        options.keepPlaced = Placed("TerrenceMonster", 19, 28);
+        options.keepPlaced = Placed(kFire);
         options.inspect = [&](const FrameRecord& record, ProgramObjects&) {
             if (!record.hero || record.hero->airborne)
                 return;
-            if (HeroRight(*record.hero) / 32 < c.heroColumn)
+            if (HeroRight(*record.hero) / kTileSize < c.heroColumn)
                 hands.Hold(HGEK_RIGHT);
             else
                 hands.Release(HGEK_RIGHT);
@@ -48,10 +53,10 @@ TEST_F(FireMonsterReplayTest, ThrowsFireballsAtAHeroNineColumnsAwayButNotTen) {
         const PlayRun run = Play(Map(), last, options);
 
         const int arrived = FirstFrame(run, 0, last, [&](const FrameRecord& frame) {
-            return HeroRight(*frame.hero) / 32 == c.heroColumn;
+            return HeroRight(*frame.hero) / kTileSize == c.heroColumn;
         });
         ASSERT_GT(arrived, 0);
-        EXPECT_EQ(HeroRight(run.Hero(last)) / 32, c.heroColumn) << "stopped there";
+        EXPECT_EQ(HeroRight(run.Hero(last)) / kTileSize, c.heroColumn) << "stopped there";
         const int breathing = FirstInState(run, 0, last, 3);
         if (!c.seen) {
             EXPECT_EQ(breathing, -1);
@@ -66,8 +71,8 @@ TEST_F(FireMonsterReplayTest, ThrowsFireballsAtAHeroNineColumnsAwayButNotTen) {
         ASSERT_GT(thrown, breathing);
         EXPECT_EQ(Plays(run.Frame(thrown), kFireballSound), 1);
         const ObjectRecord fireball = *Find(run.Frame(thrown).shots, "FireballShot");
-        EXPECT_EQ(fireball.y, 896 - 64 + 40) << "40 pixels below the box's top";
-        EXPECT_LT(fireball.x, 608 + 27) << "thrown toward smaller x";
+        EXPECT_EQ(fireball.y, kFireBoxTop + 40) << "40 pixels below the box's top";
+        EXPECT_LT(fireball.x, kFire.X() + 27) << "thrown toward smaller x";
     }
 }
 
@@ -78,7 +83,7 @@ TEST_F(FireMonsterReplayTest, ExplodesWhenShotAndIsPutOutByAFallingWaterMonster)
     int shotsFired = 0;
     double waterWasAt = 0;
     PlayFixture::Options options;
-    options.keepPlaced = AnyOf({Placed("TerrenceMonster", 19, 28), Placed("H2oMonster", 18, 24)});
+    options.keepPlaced = AnyOf({Placed(kFire), Placed({"H2oMonster", 18, 24})});
     options.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
         hands.NextFrame();
         const auto fire = Find(record.monsters, "TerrenceMonster");
@@ -86,10 +91,10 @@ TEST_F(FireMonsterReplayTest, ExplodesWhenShotAndIsPutOutByAFallingWaterMonster)
         if (!record.hero || record.hero->airborne || !fire || !water)
             return;
         if (shotsFired == 0) {
-            hands.FireAt(program, 608 + 64, 896 - 34);
+            hands.FireAt(program, kFire.X() + 64, kFire.Y() - 34);
             ++shotsFired;
         } else if (shotsFired == 1 && fire->state == 5 && water->x < waterWasAt &&
-                   water->x <= 680) {
+                   water->x <= kFire.X() + 72) {
             hands.FireAt(program, water->x + 31, water->y - 28);
             ++shotsFired;
         }
@@ -128,14 +133,14 @@ TEST_F(FireMonsterReplayTest, IsPutOutStandingByAWaterMonsterFallingOntoIt) {
     Hands hands;
     bool fired = false;
     PlayFixture::Options options;
-    options.keepPlaced = AnyOf({Placed("TerrenceMonster", 19, 28), Placed("H2oMonster", 18, 24)});
+    options.keepPlaced = AnyOf({Placed(kFire), Placed({"H2oMonster", 18, 24})});
     options.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
         hands.NextFrame();
         const auto water = Find(record.monsters, "H2oMonster");
         if (fired || !record.hero || record.hero->airborne || !water || water->state != 1)
             return;
-        // Its box, x + 12 to x + 50, over the fire monster's, x 660 to 685.
-        if (water->x > 625 && water->x < 655) {
+        // Its box, x + 12 to x + 50, over the fire monster's.
+        if (water->x > kFireBoxLeft - 35 && water->x < kFireBoxRight - 30) {
             hands.FireAt(program, water->x + 31, water->y - 28);
             fired = true;
         }

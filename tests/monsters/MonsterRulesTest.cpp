@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PatrolCase{"climber",
                                [](Player* hero) { return new ClimberMonster(70, 32, 39, hero); },
                                &Monster::y, 2, false}),
-    [](const testing::TestParamInfo<PatrolCase>& info) { return info.param.kind; });
+    [](const testing::TestParamInfo<PatrolCase>& test) { return test.param.kind; });
 
 TEST_F(MonsterRulesTest, AMonsterWhoseTurnIsItsStartTurnsAboutInPlace) {
     AcdcMonster monster(6, 5, 6, &hero);

@@ -48,10 +48,11 @@ void Hands::FireAt(const ProgramObjects& program, double worldX, double worldY) 
     firing = true;
 }
 
-MonsterChoice Placed(const std::string& kind, int column, int row, std::optional<int> turn) {
-    return [=](const Monster& monster) {
-        return monster.KindName() == kind && monster.startX == column * 32.0 &&
-               monster.startY == row * 32.0 && (!turn || monster.turn == *turn * 32.0);
+MonsterChoice Placed(const PlacedObject& placed) {
+    return [placed](const Monster& monster) {
+        return monster.KindName() == std::string(placed.kind) && monster.startX == placed.X() &&
+               monster.startY == placed.Y() &&
+               (!placed.turn || monster.turn == *placed.turn * double(kTileSize));
     };
 }
 

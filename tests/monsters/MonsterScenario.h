@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/PlayFixture.h"
+#include "world/Tile.h"
 
 // A map of free cells with solid blocks cut in.
 class ScenarioMap {
@@ -43,11 +44,21 @@ class Hands {
     bool firing = false;
 };
 
+// One row of the placement table that a scenario keeps: its class name, its
+// tile, and its turn (in tiles) where two rows share a tile. The object
+// starts at the tile's top-left corner.
+struct PlacedObject {
+    const char* kind;
+    int column, row;
+    std::optional<int> turn = std::nullopt;
+
+    constexpr int X() const { return column * kTileSize; }
+    constexpr int Y() const { return row * kTileSize; }
+};
+
 using MonsterChoice = std::function<bool(const Monster&)>;
-// The placed object of one row of the placement table: its class name, its
-// tile, and its turn (in tiles) where two rows share a tile.
-MonsterChoice Placed(const std::string& kind, int column, int row,
-                     std::optional<int> turn = std::nullopt);
+// The object of that row.
+MonsterChoice Placed(const PlacedObject& placed);
 MonsterChoice AnyOf(std::vector<MonsterChoice> choices);
 
 class MonsterScenario : public ::testing::Test {

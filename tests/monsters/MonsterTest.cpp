@@ -33,11 +33,11 @@ void MonsterTest::UpdateShots() {
     }
 }
 
-TestShot::TestShot(int left, int top, int width, int height, bool hurtsMonsters) {
+TestShot::TestShot(int left, int top, int width, int height, bool hitsMonsters) {
     x = left;
     y = top;
     boxes[0] = HitBox{0, 0, width, height, 0, 0};
-    this->hurtsMonsters = hurtsMonsters;
+    hurtsMonsters = hitsMonsters;
     damage = 2;
     impactState = 1;
 }

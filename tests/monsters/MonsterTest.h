@@ -33,7 +33,7 @@ class MonsterTest : public LevelTest {
 // A hero's shot of a given box, standing still.
 class TestShot : public Projectile {
   public:
-    TestShot(int left, int top, int width, int height, bool hurtsMonsters = true);
+    TestShot(int left, int top, int width, int height, bool hitsMonsters = true);
 
     void HitHero() override {}
     void Halt() override {}

@@ -1,6 +1,7 @@
 // Every placed object in play on a map far smaller than the placements reach.
 #include "app/Program.h"
 #include "tests/monsters/MonsterScenario.h"
+#include "world/Placements.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(PlacementsReplayTest, AllFiftyTwoLiveOnAMapTooSmallForThem) {
     };
     const int last = 2000;
     const PlayRun run = Play(ScenarioMap(40, 16).Solid(0, 39, 10, 15), last, options);
-    EXPECT_EQ(run.Frame(0).monsters.size(), 52u);
+    EXPECT_EQ(run.Frame(0).monsters.size(), kPlacements.size());
     EXPECT_FALSE(run.Frame(last).monsters.empty());
 }
 

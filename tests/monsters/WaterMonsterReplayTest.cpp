@@ -9,7 +9,7 @@ constexpr const char* kAttackSound = "Audio\\h2o\\attack_sound.ogg";
 constexpr const char* kDeathSound = "Audio\\h2o\\death_sound.ogg";
 constexpr int kFloorRow = 30;
 // Where a landed water monster rests: its box's top 64 pixels above the floor.
-constexpr double kLandedY = 32 * kFloorRow - 64 + 40;
+constexpr double kLandedY = kTileSize * kFloorRow - 64 + 40;
 
 // The water monster of row 24 patrols x 576..736 at y 768, above a floor
 // along row 30; the hero falls onto that floor left of it.
@@ -17,7 +17,7 @@ class WaterMonsterReplayTest : public MonsterScenario {
   protected:
     PlayRun Play(const PlayFixture::Options& options, int last) {
         PlayFixture::Options kept = options;
-        kept.keepPlaced = Placed("H2oMonster", 18, 24);
+        kept.keepPlaced = Placed({"H2oMonster", 18, 24});
         return MonsterScenario::Play(ScenarioMap(60, 40).Solid(0, 59, kFloorRow, 39), last, kept);
     }
 
@@ -47,18 +47,18 @@ class WaterMonsterReplayTest : public MonsterScenario {
 TEST_F(WaterMonsterReplayTest, AmbushesTheHeroWalkingBeneathItAndSplashes) {
     PlayFixture::Options options;
     Hands hands;
+    const int walk = 150, last = 500;
     options.inspect = [&](const FrameRecord& record, ProgramObjects&) {
-        if (record.frame == PlayScript::RunFrame(150))
+        if (record.frame == PlayScript::RunFrame(walk))
             hands.Hold(HGEK_RIGHT);
     };
-    const int last = 500;
     const PlayRun run = Play(options, last);
 
     const int attack = FirstInState(run, 0, last, 4);
-    ASSERT_GT(attack, 150) << "never attacked";
+    ASSERT_GT(attack, walk) << "never attacked";
     // The ambush test of each frame sees the hero where the frame before left
     // him: he first straddles the line down the middle of its box there.
-    for (int frame = 150; frame <= attack; ++frame) {
+    for (int frame = walk; frame <= attack; ++frame) {
         const ObjectRecord water = *Find(run.Frame(frame - 1).monsters, "H2oMonster");
         const int left = int(water.x + 12), right = int(water.x + 50);
         const int centre = left + (right - left) / 2;

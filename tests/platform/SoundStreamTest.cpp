@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"MonoWav", WavFile()},
                       Case{"MonoOgg", std::string(ROZ_DATA_DIR) + "/Audio/logo_antdrop.ogg"},
                       Case{"StereoOgg", std::string(ROZ_DATA_DIR) + "/Audio/wishbox.ogg"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(SoundStreamFailureTest, AFileThatCannotBeReadDoesNotStart) {
     TempFolder folder;

@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "hero/Player.h"
+#include "monsters/Monster.h"
 #include "tests/hero/FixtureMap.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/PlayFixture.h"
@@ -26,32 +27,33 @@ bool Started(const FrameRecord& frame, const std::string& sound) {
 TEST(GameReplayTest, EscapeReturnsToTheMenuOnItsPressOnlyAndStartResumesPlayAsItWas) {
     PlayFixture data;
     data.WriteLevel("level01", FixtureMap().Level());
-    // Walking right all along; Escape held from frame 60 until after the
-    // resume at frame 80, then pressed again at frame 110.
+    // Walking right all along; Escape held from its first press until after
+    // the resume, then pressed again.
+    const int escape = 60, resume = 80, escapeAgain = 110;
     const PlayScript script = PlayScript()
                                   .At(30, "down RIGHT")
-                                  .At(60, "down ESCAPE")
-                                  .ClickStart(80)
+                                  .At(escape, "down ESCAPE")
+                                  .ClickStart(resume)
                                   .At(100, "up ESCAPE")
-                                  .At(110, "down ESCAPE");
+                                  .At(escapeAgain, "down ESCAPE");
     const PlayRun run = data.Play(script, 115);
     EXPECT_TRUE(Started(run.Frame(0), kLevelMusic));
     EXPECT_TRUE(Started(run.Frame(0), kAmbience));
 
-    const HeroRecord& left = run.Hero(59);
-    for (int frame = 60; frame < 80; ++frame) {
+    const HeroRecord& left = run.Hero(escape - 1);
+    for (int frame = escape; frame < resume; ++frame) {
         ASSERT_EQ(run.Frame(frame).screen, ScreenState::Menu) << "frame " << frame;
         ASSERT_EQ(run.Hero(frame).x, left.x) << "frame " << frame;
         ASSERT_EQ(run.Hero(frame).y, left.y) << "frame " << frame;
     }
-    EXPECT_EQ(run.Frame(80).level, "level01");
-    EXPECT_EQ(run.Hero(80).x, left.x + 3) << "the walk goes on from where it was";
-    EXPECT_TRUE(Started(run.Frame(80), kLevelMusic)) << "stopped by Escape, started again";
-    EXPECT_TRUE(Started(run.Frame(80), kAmbience));
-    EXPECT_TRUE(run.Frame(80).shots.empty()) << "the click on start that resumes fires nothing";
-    for (int frame = 80; frame < 110; ++frame)
+    EXPECT_EQ(run.Frame(resume).level, "level01");
+    EXPECT_EQ(run.Hero(resume).x, left.x + 3) << "the walk goes on from where it was";
+    EXPECT_TRUE(Started(run.Frame(resume), kLevelMusic)) << "stopped by Escape, started again";
+    EXPECT_TRUE(Started(run.Frame(resume), kAmbience));
+    EXPECT_TRUE(run.Frame(resume).shots.empty()) << "the click on start that resumes fires nothing";
+    for (int frame = resume; frame < escapeAgain; ++frame)
         ASSERT_EQ(run.Frame(frame).screen, ScreenState::Playing) << "frame " << frame;
-    EXPECT_EQ(run.Frame(110).screen, ScreenState::Menu);
+    EXPECT_EQ(run.Frame(escapeAgain).screen, ScreenState::Menu);
 }
 
 std::optional<double> PositionOf(const FrameRecord& frame, const std::string& sound) {
@@ -67,18 +69,23 @@ TEST(GameReplayTest, LeavingPlayAndResumingCarriesTheMusicOnFromWhereItStopped) 
     data.WriteLevel("level01", FixtureMap().Level());
     std::ofstream(data.path() / "Audio" / "level1_loop.ogg") << WavBytes(10.0);
     std::ofstream(data.path() / "Audio" / "bakgrundsljud.ogg") << WavBytes(7.0);
-    const PlayScript script = PlayScript().At(300, "tap ESCAPE").ClickStart(450);
-    const PlayRun run = data.Play(script, 460);
+    const int escape = 300, resume = 450, last = 460;
+    // How far a stream started with play has played by a frame of play.
+    const auto played = [](int frames) { return frames / 100.0; };
+    const PlayScript script = PlayScript().At(escape, "tap ESCAPE").ClickStart(resume);
+    const PlayRun run = data.Play(script, last);
     for (const char* sound : {kLevelMusic, kAmbience}) {
         SCOPED_TRACE(sound);
-        EXPECT_NEAR(PositionOf(run.Frame(299), sound).value_or(-1), 2.99, 1e-4);
-        EXPECT_FALSE(PositionOf(run.Frame(300), sound)) << "stopped by Escape";
-        EXPECT_FALSE(PositionOf(run.Frame(449), sound));
-        EXPECT_NEAR(PositionOf(run.Frame(450), sound).value_or(-1), 3.0, 1e-4)
+        EXPECT_NEAR(PositionOf(run.Frame(escape - 1), sound).value_or(-1), played(escape - 1),
+                    1e-4);
+        EXPECT_FALSE(PositionOf(run.Frame(escape), sound)) << "stopped by Escape";
+        EXPECT_FALSE(PositionOf(run.Frame(resume - 1), sound));
+        EXPECT_NEAR(PositionOf(run.Frame(resume), sound).value_or(-1), played(escape), 1e-4)
             << "carries on from the frame of the Escape";
-        EXPECT_NEAR(PositionOf(run.Frame(460), sound).value_or(-1), 3.1, 1e-4);
+        EXPECT_NEAR(PositionOf(run.Frame(last), sound).value_or(-1), played(escape + last - resume),
+                    1e-4);
     }
-    const std::vector<StreamRecord>& resumed = run.Frame(450).streams;
+    const std::vector<StreamRecord>& resumed = run.Frame(resume).streams;
     ASSERT_EQ(resumed.size(), 2u) << "the menu music stopped";
     EXPECT_EQ(resumed[0].volume, 0.3f) << resumed[0].name;
     EXPECT_EQ(resumed[1].volume, 1.0f) << resumed[1].name;
@@ -146,27 +153,28 @@ INSTANTIATE_TEST_SUITE_P(Damages, BrokenLevelTest,
                          ::testing::Values(Damage::Removed, Damage::Empty, Damage::CutShort,
                                            Damage::Garbage, Damage::Folder, Damage::Unreadable,
                                            Damage::Pipe, Damage::Device),
-                         [](const auto& info) { return DamageName(info.param); });
+                         [](const auto& test) { return DamageName(test.param); });
 
 TEST(GameReplayTest, SpaceHeldAsTheDeathEndsLeavesTheGameOverScreenInTheSameFrame) {
     PlayFixture data;
     data.WriteLevel("level01", FixtureMap().Level());
     PlayFixture::Options options;
     // His last heart goes at frame 20 of play; space is held from frame 10 on.
+    constexpr int lastHeart = 20, last = 400;
     options.inspect = [](const FrameRecord& record, ProgramObjects& program) {
-        if (record.frame == PlayScript::RunFrame(20)) {
+        if (record.frame == PlayScript::RunFrame(lastHeart)) {
             program.game.hero->health = 1;
-            program.game.hero->TakeHit(4, 3.0f, 1, 0);
+            program.game.hero->TakeHit(ContactSide::Top, 3.0f, 1, 0);
         }
     };
-    const PlayRun run = data.Play(PlayScript().At(10, "down SPACE"), 400, options);
+    const PlayRun run = data.Play(PlayScript().At(10, "down SPACE"), last, options);
     int back = -1;
-    for (int frame = 21; frame <= 400 && back < 0; ++frame) {
+    for (int frame = lastHeart + 1; frame <= last && back < 0; ++frame) {
         ASSERT_NE(run.Frame(frame).screen, ScreenState::GameOver) << "never shown, frame " << frame;
         if (run.Frame(frame).screen == ScreenState::Menu)
             back = frame;
     }
-    ASSERT_GT(back, 21) << "the dying animation plays first";
+    ASSERT_GT(back, lastHeart + 1) << "the dying animation plays first";
     EXPECT_EQ(run.Hero(back - 1).state, 5) << "the frame before, he was dying";
     EXPECT_EQ(run.Frame(back).level, "level01");
     EXPECT_EQ(run.Hero(back).health, 5) << "a fresh game, already loaded";

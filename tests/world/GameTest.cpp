@@ -25,9 +25,9 @@ constexpr DWORD kGrey = 0xFFAFAFAF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlu
 // fire another shot into the list it belongs to.
 class LoggingShot : public Projectile {
   public:
-    LoggingShot(std::vector<std::string>& log, std::string name, bool finishes,
-                std::vector<Projectile*>* spawnInto = nullptr)
-        : log(log), name(std::move(name)), finishes(finishes), spawnInto(spawnInto) {}
+    LoggingShot(std::vector<std::string>& into, std::string shotName, bool finishing,
+                std::vector<Projectile*>* spawnList = nullptr)
+        : log(into), name(std::move(shotName)), finishes(finishing), spawnInto(spawnList) {}
 
     void HitHero() override {}
     void Halt() override {}

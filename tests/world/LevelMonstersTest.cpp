@@ -19,9 +19,12 @@ constexpr DWORD kBlack = 0xFF000000, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
 // A placed object that writes what happens to it into a shared log.
 class LoggingMonster : public Monster {
   public:
-    LoggingMonster(Player* hero, std::vector<std::string>& log, std::string name, bool keep,
-                   int column = 3, int row = 4, int turn = 7)
-        : Monster(column, row, turn, hero, 5, 0), log(log), name(std::move(name)), keep(keep) {}
+    LoggingMonster(Player* player, std::vector<std::string>& into, std::string monsterName,
+                   bool keeps, int column = 3, int row = 4, int turnColumn = 7)
+        : Monster(column, row, turnColumn, player, 5, 0),
+          log(into),
+          name(std::move(monsterName)),
+          keep(keeps) {}
     ~LoggingMonster() override { log.push_back("delete " + name); }
 
     void OnHeroContact(int) override {}

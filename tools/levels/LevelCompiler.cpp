@@ -25,7 +25,7 @@ constexpr int kShrineRows = 4;
 
 }  // namespace
 
-LevelCompiler::LevelCompiler(const MapSource& source) : source(source), tiles(source.theme) {}
+LevelCompiler::LevelCompiler(const MapSource& map) : source(map), tiles(map.theme) {}
 
 bool LevelCompiler::Compile(CompiledLevel& compiled, std::string& message) {
     level = &compiled;

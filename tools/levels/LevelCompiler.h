@@ -12,7 +12,7 @@
 
 class LevelCompiler {
   public:
-    explicit LevelCompiler(const MapSource& source);
+    explicit LevelCompiler(const MapSource& map);
 
     // False when a cell cannot be drawn where it stands (a vine with nothing
     // to hang from, water that would spill), with "path:line:column: why".

@@ -16,7 +16,7 @@ bool ThemeNamed(std::string_view name, Theme& theme) {
     return false;
 }
 
-TileSet::TileSet(Theme theme) : theme(theme) {
+TileSet::TileSet(Theme tileTheme) : theme(tileTheme) {
     for (const GroundShape& shape : GroundShape::All())
         Add(shape.Key());
     // Long runs of plain ground and plain grass look less tiled with variants.

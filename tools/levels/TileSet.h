@@ -27,7 +27,7 @@ class TileSet {
     static constexpr int kBackdropVariants = 4;
     static constexpr int kTransitionVariants = 2;
 
-    explicit TileSet(Theme theme);
+    explicit TileSet(Theme tileTheme);
 
     const std::vector<TileImage>& Images() const { return images; }
     // The picture's position in Images(); -1 when the theme has none of that name.

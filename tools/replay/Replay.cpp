@@ -11,10 +11,14 @@ namespace {
 
 void Apply(const std::vector<InputEvent>& events) {
     for (const InputEvent& event : events) {
-        if (event.kind == InputEvent::Mouse) {
-            headless::SetMouse(event.x, event.y);
-        } else {
-            headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
+        switch (event.kind) {
+            case InputEvent::Mouse:
+                headless::SetMouse(event.x, event.y);
+                break;
+            case InputEvent::KeyDown:
+            case InputEvent::KeyUp:
+                headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
+                break;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "tools/route/Movements.h"
 #include "tools/route/ScriptHands.h"
 #include "world/Camera.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool Stoppable(const Monster& monster) {
         case MonsterCode::Beast:
         case MonsterCode::Water:
         case MonsterCode::Bounce:
-            return monster.state <= 1;
+            return monster.state <= Monster::kMoving;
         default:
             return false;
     }
@@ -64,7 +65,7 @@ bool ClearShot(const Level& level, double fromX, double fromY, double aimX, doub
     const double stepX = (aimX - fromX) / toAim, stepY = (aimY - fromY) / toAim;
     for (double along = kMuzzle; along < kLongestShot; along += kLineStep) {
         const double x = fromX + stepX * along, y = fromY + stepY * along;
-        if (level.IsSolid(int(x) / 32, int(y) / 32))
+        if (level.IsSolid(int(x) / kTileSize, int(y) / kTileSize))
             return along > toAim;
         for (const Monster* monster : level.monsters) {
             if (BetterNotHit(*monster) && Touches(*monster, x, y))

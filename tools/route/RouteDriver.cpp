@@ -9,6 +9,7 @@
 #include "tools/route/Gunner.h"
 #include "tools/route/Lookout.h"
 #include "world/ScreenState.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string NearestHarm(const ProgramObjects& program) {
 
 }  // namespace
 
-RouteDriver::RouteDriver(std::vector<Leg> legs) : legs(std::move(legs)) {}
+RouteDriver::RouteDriver(std::vector<Leg> route) : legs(std::move(route)) {}
 
 Script RouteDriver::Prelude() {
     Script script;
@@ -79,8 +80,9 @@ void RouteDriver::NoteHits(const FrameRecord& record, const ProgramObjects& prog
     const Player& hero = *program.game.hero;
     if (hero.health < health) {
         hits += "frame " + std::to_string(record.frame) + ", " + *record.level +
-                ": hurt at column " + std::to_string(hero.Left() / 32) + ", row " +
-                std::to_string(hero.Bottom() / 32) + " by the " + NearestHarm(program) + "\n";
+                ": hurt at column " + std::to_string(hero.Left() / kTileSize) + ", row " +
+                std::to_string(hero.Bottom() / kTileSize) + " by the " + NearestHarm(program) +
+                "\n";
     }
     health = hero.health;
 }

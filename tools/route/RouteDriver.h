@@ -23,7 +23,7 @@ struct Leg {
 
 class RouteDriver {
   public:
-    explicit RouteDriver(std::vector<Leg> legs);
+    explicit RouteDriver(std::vector<Leg> route);
 
     // What gets the program from start-up into play.
     static Script Prelude();

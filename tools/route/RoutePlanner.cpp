@@ -6,6 +6,7 @@
 
 #include "tools/levels/check/HeroReach.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ Move Keys(int direction, bool jump) {
 
 }  // namespace
 
-RoutePlanner::RoutePlanner(const Level& level, Destination destination)
-    : level(level), motion(level), destination(destination) {}
+RoutePlanner::RoutePlanner(const Level& map, Destination target)
+    : level(map), motion(map), destination(target) {}
 
 std::optional<Move> RoutePlanner::JumpFrom(const HeroBody& hero, int direction) const {
     const Result jump = Jump(hero, direction);
@@ -60,20 +61,20 @@ std::vector<HeroBody> RoutePlanner::Follow(HeroBody hero, const Move* first, con
 }
 
 Stand RoutePlanner::StandOf(const HeroBody& hero) {
-    return {hero.Left(), (hero.Bottom() + 1) / 32};
+    return {hero.Left(), (hero.Bottom() + 1) / kTileSize};
 }
 
 HeroBody RoutePlanner::StandingAt(Stand stand) {
     HeroBody hero;
     hero.SetLeft(stand.left);
-    hero.SetTop(32 * stand.row - HeroBody::kBoxHeight - 1);
+    hero.SetTop(kTileSize * stand.row - HeroBody::kBoxHeight - 1);
     hero.vy = 1;
     hero.airborne = false;
     return hero;
 }
 
 size_t RoutePlanner::IndexOf(Stand stand) const {
-    return size_t(stand.row) * (size_t(level.width) * 32 + 1) + size_t(stand.left);
+    return size_t(stand.row) * (size_t(level.width) * kTileSize + 1) + size_t(stand.left);
 }
 
 RoutePlanner::Outcome RoutePlanner::Judge(const HeroBody& hero, Motion step) const {
@@ -89,7 +90,7 @@ RoutePlanner::Outcome RoutePlanner::Judge(const HeroBody& hero, Motion step) con
 bool RoutePlanner::OnFloor(const HeroBody& hero) {
     // Off the ground counts as on it a few pixels above a floor, where a
     // fall has not yet ended.
-    return !hero.airborne && (hero.Bottom() + 1) % 32 == 0;
+    return !hero.airborne && (hero.Bottom() + 1) % kTileSize == 0;
 }
 
 RoutePlanner::Result RoutePlanner::Fly(HeroBody hero, Move move) const {
@@ -149,8 +150,8 @@ class RoutePlanner::Search {
   public:
     static constexpr uint32_t kFromHero = std::numeric_limits<uint32_t>::max();
 
-    explicit Search(const RoutePlanner& planner)
-        : planner(planner),
+    explicit Search(const RoutePlanner& owner)
+        : planner(owner),
           frames(Stands(), kUnreached),
           from(Stands(), kFromHero),
           reachedBy(Stands()) {}
@@ -212,7 +213,7 @@ class RoutePlanner::Search {
 
 bool RoutePlanner::InMap(Stand stand) const {
     return stand.row >= 0 && stand.row <= level.height && stand.left >= 0 &&
-           stand.left <= level.width * 32;
+           stand.left <= level.width * kTileSize;
 }
 
 std::vector<Move> RoutePlanner::WayFrom(const HeroBody& hero) const {

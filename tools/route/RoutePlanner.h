@@ -39,7 +39,7 @@ struct Move {
 
 class RoutePlanner {
   public:
-    RoutePlanner(const Level& level, Destination destination);
+    RoutePlanner(const Level& map, Destination target);
 
     // The moves from the hero, on the ground or in the air, to the
     // destination; empty when the map has no way there.

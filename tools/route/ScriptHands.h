@@ -9,7 +9,7 @@
 class ScriptHands {
   public:
     // Everything given from now on takes effect in this frame.
-    void BeginFrame(int frame) { this->frame = frame; }
+    void BeginFrame(int current) { frame = current; }
     void Hold(int key, bool down);
     // Whole pixels, so that the script says exactly what the program got.
     void Point(int screenX, int screenY);

@@ -1,7 +1,7 @@
 // rozevurivi-soak [--data DIR] [--frames N] [--seed S]
 //     Plays the game for N frames (100 a second) with random but sensible
 //     input, level01 and test02 taking turns every half minute, and checks
-//     that nothing runs away: never more than the 52 placed objects, the
+//     that nothing runs away: never more than the placement table's objects, the
 //     shots in flight bounded, and the process's peak memory no higher at
 //     the end than after the first minute. Exits 1 on the first breach.
 #include <unistd.h>
@@ -15,11 +15,12 @@
 #include "app/Program.h"
 #include "tools/replay/Replay.h"
 #include "tools/soak/RandomHands.h"
+#include "world/Placements.h"
 #include "world/ScreenState.h"
 
 namespace {
 
-constexpr size_t kMostPlacedObjects = 52;
+constexpr size_t kMostPlacedObjects = kPlacements.size();
 // Far more than play ever has in flight at once.
 constexpr size_t kMostShots = 200;
 constexpr int kFirstMinute = 60 * 100;

@@ -7,8 +7,8 @@
 
 namespace soundgen {
 
-Filter::Filter(FilterType type, double cutoff, double resonance)
-    : type(type), damping(1.0 / resonance) {
+Filter::Filter(FilterType kind, double cutoff, double resonance)
+    : type(kind), damping(1.0 / resonance) {
     SetCutoff(cutoff);
 }
 

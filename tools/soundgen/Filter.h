@@ -9,7 +9,7 @@ enum class FilterType { LowPass, BandPass, HighPass };
 class Filter {
   public:
     // resonance is the Q: 0.707 is flat, higher rings at the cutoff.
-    Filter(FilterType type, double cutoff, double resonance = 0.707);
+    Filter(FilterType kind, double cutoff, double resonance = 0.707);
 
     void SetCutoff(double cutoff);
     float Process(float input);

@@ -21,8 +21,8 @@ double EdgeCorrection(double t, double step) {
 }
 }  // namespace
 
-Oscillator::Oscillator(Waveform shape, double pulseWidth, double phase)
-    : shape(shape), pulseWidth(pulseWidth), phase(phase - std::floor(phase)) {}
+Oscillator::Oscillator(Waveform waveform, double width, double startPhase)
+    : shape(waveform), pulseWidth(width), phase(startPhase - std::floor(startPhase)) {}
 
 float Oscillator::Next(double frequency) {
     const double step = std::fmin(std::fabs(frequency) / kSampleRate, 0.5);

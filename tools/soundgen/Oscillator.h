@@ -8,9 +8,9 @@ enum class Waveform { Sine, Triangle, Saw, Pulse };
 
 class Oscillator {
   public:
-    // pulseWidth is the high part of a Pulse period (0.5 is a square wave);
-    // phase is where in the period the oscillator starts, 0 to 1.
-    explicit Oscillator(Waveform shape, double pulseWidth = 0.5, double phase = 0.0);
+    // width is the high part of a Pulse period (0.5 is a square wave);
+    // startPhase is where in the period the oscillator starts, 0 to 1.
+    explicit Oscillator(Waveform waveform, double width = 0.5, double startPhase = 0.0);
 
     // The next sample, about -1 to 1, at the given frequency in Hz.
     float Next(double frequency);

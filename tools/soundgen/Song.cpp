@@ -4,11 +4,11 @@
 
 namespace soundgen {
 
-Song::Song(double beatsPerMinute, int bars, int beatsPerBar, Edges edges)
-    : beatsPerMinute(beatsPerMinute),
+Song::Song(double tempo, int bars, int beatsPerBar, Edges ends)
+    : beatsPerMinute(tempo),
       beats(double(bars) * beatsPerBar),
-      edges(edges),
-      mix(StereoAudio(SampleCount(beats * 60.0 / beatsPerMinute))) {}
+      edges(ends),
+      mix(StereoAudio(SampleCount(beats * 60.0 / tempo))) {}
 
 std::size_t Song::SampleAt(double beat) const {
     const double wrapped = std::fmod(beat, beats);

@@ -32,8 +32,9 @@ struct Voice {
 
 class Song {
   public:
-    // A song with Open edges is a one-off: what rings past its end is cut.
-    Song(double beatsPerMinute, int bars, int beatsPerBar = 4, Edges edges = Edges::Circular);
+    // tempo in beats per minute. A song with Open ends is a one-off: what
+    // rings past its end is cut.
+    Song(double tempo, int bars, int beatsPerBar = 4, Edges ends = Edges::Circular);
 
     void Play(const std::vector<Note>& notes, const Voice& voice);
     // Mixes an already made sound in at a beat.

@@ -23,7 +23,7 @@ int SerialOf(const std::string& path) {
 
 class VorbisEncoder {
   public:
-    VorbisEncoder(const Audio& audio, int serial) : audio(audio) {
+    VorbisEncoder(const Audio& source, int serial) : audio(source) {
         vorbis_info_init(&info);
         ready = vorbis_encode_init_vbr(&info, long(audio.channels.size()), kSampleRate,
                                        kVorbisQuality) == 0;

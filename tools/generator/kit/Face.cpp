@@ -41,20 +41,24 @@ void Eye(cairo_t* cr, Point c, const EyeStyle& style, double openness, Point loo
 void MarkedEye(cairo_t* cr, Point c, double size, EyeLook look, bool pointsRight, double outline) {
     const double s = size;
     const double width = std::max(outline * 1.1, 1.5);
-    if (look == EyeLook::Dazed) {
-        cairo_move_to(cr, c.x - s, c.y - s);
-        cairo_line_to(cr, c.x + s, c.y + s);
-        cairo_move_to(cr, c.x + s, c.y - s);
-        cairo_line_to(cr, c.x - s, c.y + s);
-    } else if (look == EyeLook::Squeezed) {
-        const double d = pointsRight ? 1 : -1;
-        cairo_move_to(cr, c.x - s * d, c.y - s);
-        cairo_line_to(cr, c.x + s * d, c.y);
-        cairo_line_to(cr, c.x - s * d, c.y + s);
-    } else {
-        Circle(cr, c, s);
-        PaintFlat(cr, kWhite, outline);
-        return;
+    switch (look) {
+        case EyeLook::Dazed:
+            cairo_move_to(cr, c.x - s, c.y - s);
+            cairo_line_to(cr, c.x + s, c.y + s);
+            cairo_move_to(cr, c.x + s, c.y - s);
+            cairo_line_to(cr, c.x - s, c.y + s);
+            break;
+        case EyeLook::Squeezed: {
+            const double d = pointsRight ? 1 : -1;
+            cairo_move_to(cr, c.x - s * d, c.y - s);
+            cairo_line_to(cr, c.x + s * d, c.y);
+            cairo_line_to(cr, c.x - s * d, c.y + s);
+            break;
+        }
+        case EyeLook::Open:
+            Circle(cr, c, s);
+            PaintFlat(cr, kWhite, outline);
+            return;
     }
     StrokePath(cr, kOutline, width);
 }

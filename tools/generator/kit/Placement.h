@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "assets/AssetManifest.h"
 #include "tools/generator/kit/Geometry.h"
 
 namespace kit {
@@ -53,8 +54,8 @@ inline constexpr Placement kClimber{0, 128, 101, -90, 30, 60};
 inline constexpr Placement kHeartPickup{0, 0, 0, -32, 32, 32};
 }  // namespace placement
 
-// By catalogue index.
-inline constexpr std::array<Placement, 56> kPlacements{{
+// By catalogue index, one for every sheet.
+inline constexpr auto kPlacements = std::to_array<Placement>({
     placement::kHero,             // 0 standing
     placement::kHero,             // 1 running
     placement::kHero,             // 2 taking off
@@ -111,6 +112,8 @@ inline constexpr std::array<Placement, 56> kPlacements{{
     placement::kHeroDying,        // 53 hero dying
     placement::kHeartPickup,      // 54 heart pickup
     placement::kTowerDown,        // 55 tower shaking awake
-}};
+});
+static_assert(kPlacements.size() == manifest::kCatalogue.size(),
+              "a sheet of the catalogue has no placement");
 
 }  // namespace kit

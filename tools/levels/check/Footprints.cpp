@@ -39,9 +39,13 @@ bool Walks(PlacedKind kind) {
         case PlacedKind::BounceMonster:
         case PlacedKind::TerrenceMonster:
             return true;
-        default:
+        case PlacedKind::H2oMonster:
+        case PlacedKind::ClimberMonster:
+        case PlacedKind::HeartPickup:
+        case PlacedKind::ExitZone:
             return false;
     }
+    return false;
 }
 
 const char* KindName(PlacedKind kind) {

@@ -1,6 +1,7 @@
 #include "tools/levels/check/HeroMotion.h"
 
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 constexpr double kWalk = 300;
@@ -33,7 +34,7 @@ Motion HeroMotion::Step(HeroBody& hero, int direction, bool jump) const {
         hero.SetLeft(0);
         hero.vx = 0;
     }
-    if (hero.Right() > level.width * 32 - kRightExitMargin)
+    if (hero.Right() > level.width * kTileSize - kRightExitMargin)
         return Motion::RightEnd;
     const bool landed = MoveUpOrDown(hero, kStep);
     hero.vy += kGravity * kStep;
@@ -46,7 +47,7 @@ Motion HeroMotion::Step(HeroBody& hero, int direction, bool jump) const {
     int row = 0;
     if (SolidInRow(hero.Left(), hero.Bottom() + kGroundProbe, row))
         hero.airborne = false;
-    if (hero.Bottom() > level.height * 32 + kBelowWorld)
+    if (hero.Bottom() > level.height * kTileSize + kBelowWorld)
         return Motion::FellOut;
     return landed ? Motion::Landed : Motion::Moving;
 }
@@ -58,14 +59,14 @@ void HeroMotion::MoveAcross(HeroBody& hero, double dt) const {
     if (hero.vx > 0) {
         const int probe = ToPixel(hero.Right() + dt * hero.vx);
         if (SolidInColumn(probe, hero.Top(), column))
-            hero.SetLeft(32 * column - HeroBody::kBoxWidth - 1);
+            hero.SetLeft(kTileSize * column - HeroBody::kBoxWidth - 1);
         else
             hero.SetLeft(ToPixel(hero.Left() + dt * hero.vx));
         return;
     }
     const int probe = ToPixel(hero.Left() + dt * hero.vx);
     if (SolidInColumn(probe, hero.Top(), column))
-        hero.SetLeft(32 * (column + 1) + 1);
+        hero.SetLeft(kTileSize * (column + 1) + 1);
     else
         hero.SetLeft(ToPixel(hero.Left() + dt * hero.vx));
 }
@@ -76,7 +77,7 @@ bool HeroMotion::MoveUpOrDown(HeroBody& hero, double dt) const {
         const int probe = ToPixel(hero.Top() + dt * hero.vy);
         if (SolidInRow(hero.Left(), probe, row)) {
             hero.vy = 0;
-            hero.SetTop(32 * (row + 1) + 1);
+            hero.SetTop(kTileSize * (row + 1) + 1);
         } else {
             hero.SetTop(ToPixel(hero.Top() + dt * hero.vy));
         }
@@ -84,7 +85,7 @@ bool HeroMotion::MoveUpOrDown(HeroBody& hero, double dt) const {
     }
     const int probe = ToPixel(hero.Bottom() + dt * hero.vy);
     if (SolidInRow(hero.Left(), probe, row)) {
-        hero.SetTop(32 * row - HeroBody::kBoxHeight - 1);
+        hero.SetTop(kTileSize * row - HeroBody::kBoxHeight - 1);
         hero.vy = 1;
         hero.airborne = false;
         return true;
@@ -95,9 +96,10 @@ bool HeroMotion::MoveUpOrDown(HeroBody& hero, double dt) const {
 }
 
 bool HeroMotion::SolidInRow(int left, int probeY, int& row) const {
-    row = probeY / 32;
-    int column = (left - left % 32) / 32;
-    for (int start = left - left % 32; start <= left + HeroBody::kBoxWidth; start += 32) {
+    row = probeY / kTileSize;
+    int column = (left - left % kTileSize) / kTileSize;
+    for (int start = left - left % kTileSize; start <= left + HeroBody::kBoxWidth;
+         start += kTileSize) {
         if (level.IsSolid(column, row))
             return true;
         ++column;
@@ -106,9 +108,10 @@ bool HeroMotion::SolidInRow(int left, int probeY, int& row) const {
 }
 
 bool HeroMotion::SolidInColumn(int probeX, int top, int& column) const {
-    column = probeX / 32;
-    int row = (top - top % 32) / 32;
-    for (int start = top - top % 32; start <= top + HeroBody::kBoxHeight; start += 32) {
+    column = probeX / kTileSize;
+    int row = (top - top % kTileSize) / kTileSize;
+    for (int start = top - top % kTileSize; start <= top + HeroBody::kBoxHeight;
+         start += kTileSize) {
         if (level.IsSolid(column, row))
             return true;
         ++row;

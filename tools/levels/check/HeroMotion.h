@@ -35,7 +35,7 @@ enum class Motion {
 
 class HeroMotion {
   public:
-    explicit HeroMotion(const Level& level) : level(level) {}
+    explicit HeroMotion(const Level& map) : level(map) {}
 
     // One frame with an arrow held (-1 left, 0 none, 1 right) and the Up key
     // pressed in it or not.

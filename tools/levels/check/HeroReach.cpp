@@ -1,6 +1,7 @@
 #include "tools/levels/check/HeroReach.h"
 
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ bool Meets(const HeroBody& hero, const Area& area) {
 
 }  // namespace
 
-HeroReach::HeroReach(const Level& level) : level(level), motion(level) {}
+HeroReach::HeroReach(const Level& map) : level(map), motion(map) {}
 
 void HeroReach::Search(const std::vector<Area>& searchTargets) {
     targets = searchTargets;
     touched.assign(targets.size(), false);
-    const size_t lefts = size_t(level.width) * 32 + 1;
+    const size_t lefts = size_t(level.width) * kTileSize + 1;
     visited.assign(lefts * size_t(level.height + 1), false);
     standable.assign(size_t(level.width) * size_t(level.height), false);
 
@@ -101,17 +102,18 @@ bool HeroReach::Track(const HeroBody& hero) {
 }
 
 void HeroReach::Reach(const HeroBody& hero) {
-    const Stand stand{hero.Left(), (hero.Bottom() + 1) / 32};
-    if (stand.left < 0 || stand.left > level.width * 32 || stand.row < 0 ||
+    const Stand stand{hero.Left(), (hero.Bottom() + 1) / kTileSize};
+    if (stand.left < 0 || stand.left > level.width * kTileSize || stand.row < 0 ||
         stand.row >= level.height) {
         return;
     }
-    const size_t index = size_t(stand.row) * (size_t(level.width) * 32 + 1) + size_t(stand.left);
+    const size_t index =
+        size_t(stand.row) * (size_t(level.width) * kTileSize + 1) + size_t(stand.left);
     if (visited[index])
         return;
     visited[index] = true;
-    for (int column = stand.left / 32; column <= (stand.left + HeroBody::kBoxWidth) / 32;
-         ++column) {
+    for (int column = stand.left / kTileSize;
+         column <= (stand.left + HeroBody::kBoxWidth) / kTileSize; ++column) {
         if (level.IsSolid(column, stand.row))
             standable[size_t(stand.row) * size_t(level.width) + size_t(column)] = true;
     }
@@ -121,7 +123,7 @@ void HeroReach::Reach(const HeroBody& hero) {
 HeroBody HeroReach::StandingAt(Stand stand) {
     HeroBody hero;
     hero.SetLeft(stand.left);
-    hero.SetTop(32 * stand.row - HeroBody::kBoxHeight - 1);
+    hero.SetTop(kTileSize * stand.row - HeroBody::kBoxHeight - 1);
     hero.vy = 1;
     hero.airborne = false;
     return hero;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/levels/check/HeroMotion.h"
+#include "world/Tile.h"
 
 class Level;
 
@@ -19,7 +20,7 @@ struct Area {
 
 class HeroReach {
   public:
-    explicit HeroReach(const Level& level);
+    explicit HeroReach(const Level& map);
 
     // targets: areas to learn whether his box touches them, such as the
     // heart pickups' touch boxes. Going on from the goal's box is not tried.
@@ -33,7 +34,8 @@ class HeroReach {
     // He can stand on the cell: it is solid and his feet rest on it.
     bool StandsOn(int column, int row) const;
 
-    static constexpr Area kGoal{117 * 32, 4 * 32, 117 * 32 + 128, 4 * 32 + 60};
+    static constexpr Area kGoal{117 * kTileSize, 4 * kTileSize, 117 * kTileSize + 128,
+                                4 * kTileSize + 60};
 
   private:
     struct Stand {

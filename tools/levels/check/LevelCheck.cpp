@@ -5,6 +5,7 @@
 #include "tools/levels/check/HeroReach.h"
 #include "world/Level.h"
 #include "world/Placements.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ std::vector<Heart> Hearts() {
     for (size_t index = 0; index < kPlacements.size(); ++index) {
         const Placement& placement = kPlacements[index];
         if (placement.kind == PlacedKind::HeartPickup) {
-            const int x = placement.column * 32;
-            const int y = placement.row * 32;
-            hearts.push_back({index, Area{x, y - 32, x + 32, y}});
+            const int x = placement.column * kTileSize;
+            const int y = placement.row * kTileSize;
+            hearts.push_back({index, Area{x, y - kTileSize, x + kTileSize, y}});
         }
     }
     return hearts;
@@ -91,12 +92,13 @@ std::string ReachMap(Level& level) {
             if (reach.StandsOn(column, row))
                 cell = '+';
             const Area& goal = HeroReach::kGoal;
-            if (column * 32 >= goal.left && column * 32 < goal.right && row * 32 >= goal.top &&
-                row * 32 < goal.bottom) {
+            if (column * kTileSize >= goal.left && column * kTileSize < goal.right &&
+                row * kTileSize >= goal.top && row * kTileSize < goal.bottom) {
                 cell = 'G';
             }
             for (const Heart& heart : hearts) {
-                if (heart.touchBox.left == column * 32 && heart.touchBox.bottom == row * 32)
+                if (heart.touchBox.left == column * kTileSize &&
+                    heart.touchBox.bottom == row * kTileSize)
                     cell = 'h';
             }
             map += cell;

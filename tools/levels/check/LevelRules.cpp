@@ -4,10 +4,9 @@
 
 #include "tools/levels/check/Footprints.h"
 #include "world/Level.h"
+#include "world/Tile.h"
 
 namespace {
-
-constexpr int kTile = 32;
 
 std::string Subject(size_t index) {
     const Placement& placement = kPlacements[index];
@@ -26,8 +25,8 @@ int PatrolEnd(const Placement& placement) {
 // The columns the kind's boxes cover from the patrol's one end to the other.
 std::pair<int, int> PatrolColumns(const Placement& placement) {
     const Footprint footprint = FootprintOf(placement.kind);
-    return {(kTile * PatrolStart(placement) + footprint.boxLeft) / kTile,
-            (kTile * PatrolEnd(placement) + footprint.boxRight) / kTile};
+    return {(kTileSize * PatrolStart(placement) + footprint.boxLeft) / kTileSize,
+            (kTileSize * PatrolEnd(placement) + footprint.boxRight) / kTileSize};
 }
 
 std::vector<std::pair<int, int>> Rect(int firstColumn, int lastColumn, int firstRow, int lastRow) {
@@ -42,7 +41,7 @@ std::vector<std::pair<int, int>> Rect(int firstColumn, int lastColumn, int first
 void AddWalker(size_t index, std::vector<Requirement>& requirements) {
     const Placement& placement = kPlacements[index];
     const auto [first, last] = PatrolColumns(placement);
-    const int rowsAbove = (FootprintOf(placement.kind).headroom + kTile - 1) / kTile;
+    const int rowsAbove = (FootprintOf(placement.kind).headroom + kTileSize - 1) / kTileSize;
     requirements.push_back({Subject(index), "the floor under its patrol", true,
                             Rect(first, last, placement.row, placement.row)});
     requirements.push_back({Subject(index), "room for its picture above the floor", false,
@@ -65,8 +64,8 @@ void AddClimber(size_t index, std::vector<Requirement>& requirements) {
     const Placement& placement = kPlacements[index];
     const int top = std::min(placement.row, placement.turn.value_or(placement.row));
     const int bottom = std::max(placement.row, placement.turn.value_or(placement.row));
-    const int firstRow = (kTile * top - 90) / kTile;
-    const int lastRow = (kTile * bottom - 30) / kTile;
+    const int firstRow = (kTileSize * top - 90) / kTileSize;
+    const int lastRow = (kTileSize * bottom - 30) / kTileSize;
     const int wall = placement.column + 4;
     requirements.push_back(
         {Subject(index), "the wall it climbs", true, Rect(wall, wall, firstRow, lastRow)});
@@ -82,10 +81,10 @@ void AddHeart(size_t index, std::vector<Requirement>& requirements) {
 }
 
 void AddGoal(size_t index, std::vector<Requirement>& requirements) {
-    const int first = LevelRules::kGoalLeft / kTile;
-    const int last = (LevelRules::kGoalLeft + LevelRules::kGoalWidth) / kTile;
-    const int top = LevelRules::kGoalTop / kTile;
-    const int bottom = (LevelRules::kGoalTop + LevelRules::kGoalHeight) / kTile;
+    const int first = LevelRules::kGoalLeft / kTileSize;
+    const int last = (LevelRules::kGoalLeft + LevelRules::kGoalWidth) / kTileSize;
+    const int top = LevelRules::kGoalTop / kTileSize;
+    const int bottom = (LevelRules::kGoalTop + LevelRules::kGoalHeight) / kTileSize;
     requirements.push_back(
         {Subject(index), "open cells for its box", false, Rect(first, last, top, bottom)});
     requirements.push_back(
@@ -94,27 +93,37 @@ void AddGoal(size_t index, std::vector<Requirement>& requirements) {
 
 }  // namespace
 
-LevelRules::LevelRules(Level& level, const std::vector<ImageRecord>& images)
-    : level(level), images(images) {}
+LevelRules::LevelRules(Level& map, const std::vector<ImageRecord>& mapImages)
+    : level(map), images(mapImages) {}
 
 std::vector<Requirement> LevelRules::Requirements() {
     std::vector<Requirement> requirements;
     for (size_t index = 0; index < kPlacements.size(); ++index) {
-        const PlacedKind kind = kPlacements[index].kind;
-        if (Walks(kind))
-            AddWalker(index, requirements);
-        else if (kind == PlacedKind::H2oMonster)
-            AddWaterMonster(index, requirements);
-        else if (kind == PlacedKind::ClimberMonster)
-            AddClimber(index, requirements);
-        else if (kind == PlacedKind::HeartPickup)
-            AddHeart(index, requirements);
-        else if (kind == PlacedKind::ExitZone)
-            AddGoal(index, requirements);
+        switch (kPlacements[index].kind) {
+            case PlacedKind::AcdcMonster:
+            case PlacedKind::TowerMonster:
+            case PlacedKind::PojssonMonster:
+            case PlacedKind::BounceMonster:
+            case PlacedKind::TerrenceMonster:
+                AddWalker(index, requirements);
+                break;
+            case PlacedKind::H2oMonster:
+                AddWaterMonster(index, requirements);
+                break;
+            case PlacedKind::ClimberMonster:
+                AddClimber(index, requirements);
+                break;
+            case PlacedKind::HeartPickup:
+                AddHeart(index, requirements);
+                break;
+            case PlacedKind::ExitZone:
+                AddGoal(index, requirements);
+                break;
+        }
     }
-    requirements.push_back(
-        {"the hero's start", "open cells for his box", false,
-         Rect(kStartLeft / kTile, kStartRight / kTile, kStartTop / kTile, kStartBottom / kTile)});
+    requirements.push_back({"the hero's start", "open cells for his box", false,
+                            Rect(kStartLeft / kTileSize, kStartRight / kTileSize,
+                                 kStartTop / kTileSize, kStartBottom / kTileSize)});
     return requirements;
 }
 
@@ -200,9 +209,9 @@ void LevelRules::CheckDropShafts(std::vector<Problem>& problems) const {
 }
 
 void LevelRules::CheckStartFloor(std::vector<Problem>& problems) const {
-    const int firstColumn = kStartLeft / kTile;
-    const int lastColumn = kStartRight / kTile;
-    const int belowBox = kStartBottom / kTile + 1;
+    const int firstColumn = kStartLeft / kTileSize;
+    const int lastColumn = kStartRight / kTileSize;
+    const int belowBox = kStartBottom / kTileSize + 1;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         if (FirstSolidBelow(column, belowBox) >= 0)
             return;
@@ -224,8 +233,8 @@ void LevelRules::CheckShrine(std::vector<Problem>& problems) const {
                 if (tile < 1 || size_t(tile) > images.size())
                     continue;
                 const ImageRecord& image = images[size_t(tile - 1)];
-                const int left = column * kTile;
-                const int top = row * kTile;
+                const int left = column * kTileSize;
+                const int top = row * kTileSize;
                 if (left < goalRight && left + image.frameWidth > kGoalLeft && top < goalBottom &&
                     top + image.frameHeight > kGoalTop) {
                     return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/LevelReader.h"
+#include "world/Tile.h"
 
 class Level;
 
@@ -31,10 +32,10 @@ class LevelRules {
     // The hero's box at his start, (220, 220).
     static constexpr int kStartLeft = 230, kStartRight = 275, kStartTop = 240, kStartBottom = 311;
     // The goal's box.
-    static constexpr int kGoalLeft = 117 * 32, kGoalTop = 4 * 32, kGoalWidth = 128,
+    static constexpr int kGoalLeft = 117 * kTileSize, kGoalTop = 4 * kTileSize, kGoalWidth = 128,
                          kGoalHeight = 60;
 
-    LevelRules(Level& level, const std::vector<ImageRecord>& images);
+    LevelRules(Level& map, const std::vector<ImageRecord>& mapImages);
 
     std::vector<Problem> Check() const;
     // Every fixed requirement of the placement table and the hero's start.

@@ -1,10 +1,11 @@
 #include "tools/levels/tiles/Canvas.h"
 
-Canvas::Canvas(int frames, int frameWidth, int frameHeight)
-    : frames(frames),
+Canvas::Canvas(int frameCount, int frameWidth, int frameHeight)
+    : frames(frameCount),
       width(frameWidth),
       height(frameHeight),
-      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frames * frameWidth, frameHeight)) {}
+      surface(
+          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frameCount * frameWidth, frameHeight)) {}
 
 Canvas::~Canvas() {
     cairo_surface_destroy(surface);

@@ -8,7 +8,7 @@
 
 class Canvas {
   public:
-    Canvas(int frames, int frameWidth, int frameHeight);
+    Canvas(int frameCount, int frameWidth, int frameHeight);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

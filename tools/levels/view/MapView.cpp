@@ -11,6 +11,7 @@
 #include "tools/levels/check/LevelRules.h"
 #include "world/Camera.h"
 #include "world/Placements.h"
+#include "world/Tile.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ bool MapView::SaveBeside(const std::vector<Spot>& spots, const std::string& path
 }
 
 bool MapView::SaveWhole(int shrink, bool marks, const std::string& path) {
-    const int width = level.width * 32;
-    const int height = level.height * 32;
+    const int width = level.width * kTileSize;
+    const int height = level.height * kTileSize;
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width / shrink, height / shrink, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!whole)
@@ -145,8 +146,8 @@ void MapView::Draw(double x, double y, bool marks, bool withHero) {
     headless::SetRendering(true);
     hge->Gfx_BeginScene();
     hge->Gfx_Clear(kClearGrey);
-    const int column = int(x) / 32;
-    const int row = int(y) / 32;
+    const int column = int(x) / kTileSize;
+    const int row = int(y) / kTileSize;
     level.Draw(0, column, row);
     if (withHero)
         hero.Render();
@@ -162,10 +163,10 @@ void MapView::DrawMarks() {
     for (const Requirement& requirement : LevelRules::Requirements()) {
         const DWORD colour = requirement.solid ? 0x603070FF : 0x60FFD030;
         for (const auto& [column, row] : requirement.cells)
-            Tint(column * 32 + 2, row * 32 + 2, 28, 28, colour);
+            Tint(column * kTileSize + 2, row * kTileSize + 2, 28, 28, colour);
     }
     for (const Placement& placement : kPlacements)
-        Tint(placement.column * 32 - 4, placement.row * 32 - 4, 8, 8, 0xFFFF2020);
+        Tint(placement.column * kTileSize - 4, placement.row * kTileSize - 4, 8, 8, 0xFFFF2020);
 }
 
 void MapView::Tint(double worldX, double worldY, double width, double height, DWORD colour) {
