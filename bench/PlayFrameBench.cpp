@@ -12,8 +12,8 @@
 
 #include "bench/BenchSession.h"
 #include "hero/Player.h"
+#include "platform/ReplayScript.h"
 #include "platform/headless.h"
-#include "tools/replay/Script.h"
 #include "world/ScreenState.h"
 
 namespace {

@@ -46,6 +46,7 @@ void Weapon::Update() {
     const Camera camera = CameraFor(player->x, player->y, level->width, level->height);
     const double pivotX = player->x - camera.x + kPivotX;
     const double pivotY = player->y - camera.y + 128 + kPivotY;
+    AimFrom(pivotX, pivotY);
     const MousePoint mouse = MousePosition();
     const double dx = mouse.x - pivotX;
     const double dy = mouse.y - pivotY;

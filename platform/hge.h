@@ -76,12 +76,18 @@ class HGE {
     // Frame k (from 0) runs with a delta of 1 / fps and a time of (k + 1) / fps.
     float Timer_GetTime();
     float Timer_GetDelta();
-    // Whole seconds of the calendar clock; the headless backend counts them
-    // from a fixed date so that replays repeat.
+    // Whole seconds of the calendar clock. A replay, and a play being recorded
+    // or played back, count them on with the engine clock from a fixed start,
+    // so that they repeat.
     std::int64_t Timer_GetCalendarTime();
 
     bool Input_GetKeyState(int key);
     void Input_GetMousePos(float* x, float* y);
+    // The screen point the game aims from in this frame (the gun's pivot), so
+    // that a game controller's stick can aim around it: beyond its dead zone
+    // the pointer stands a fixed distance from the point the way the stick
+    // points. In frames that name none (the menu) the sticks move the pointer.
+    void Input_SetAimOrigin(float x, float y);
 
     bool Gfx_BeginScene(HTARGET target = 0);
     void Gfx_EndScene();

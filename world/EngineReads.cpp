@@ -30,3 +30,9 @@ MousePoint MousePosition() {
     hge->Release();
     return point;
 }
+
+void AimFrom(double x, double y) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Input_SetAimOrigin(float(x), float(y));
+    hge->Release();
+}

@@ -1,5 +1,6 @@
-// Single reads of the engine clock and input for the game's objects,
-// each taking the shared engine interface and releasing it again.
+// Single reads of the engine clock and input for the game's objects, and the
+// one thing they tell the input, each taking the shared engine interface and
+// releasing it again.
 #pragma once
 
 // This frame's time step, seconds.
@@ -12,3 +13,7 @@ struct MousePoint {
     float x, y;
 };
 MousePoint MousePosition();
+
+// The screen point the game aims from in this frame (the gun's pivot), which a
+// game controller's stick aims around.
+void AimFrom(double x, double y);

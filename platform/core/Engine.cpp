@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "platform/Paths.h"
@@ -147,7 +148,8 @@ double ClockNow() {
 bool EngineCore::RunFrame(int steps) {
     for (int step = 0; step < steps; ++step) {
         ++frameIndex;
-        keys.NextFrame();
+        if (!input.BeginStep(frameIndex, float(1.0 / fps)))
+            return true;
         const bool end = !frameFunc || frameFunc();
         // Pictures freed in the step and not loaded again are not wanted soon.
         keptTextures.Clear();
@@ -218,13 +220,6 @@ const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
     return entry->texture ? entry : nullptr;
 }
 
-void EngineCore::MoveMouse(float x, float y) {
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return;
-    mouseX = x;
-    mouseY = y;
-}
-
 }  // namespace platform
 
 using platform::Core;
@@ -291,6 +286,14 @@ bool HGE::System_Initiate() {
         platform::OpenLogFile(platform::LogPath(c.logFile));
     platform::LogLine("Engine starting: " + c.title);
     c.error.clear();
+    const platform::RunSettings& run = platform::CurrentRun();
+    c.input.SetScreen({float(c.screenWidth), float(c.screenHeight)});
+    c.input.PlayBack(run.playback);
+    c.input.Record(run.recorder);
+    if (run.recorder)
+        c.calendarStart = run.recorder->CalendarStart();
+    else if (run.playback)
+        c.calendarStart = run.playback->calendarStart;
     c.initiated = platform::backend::Initiate(c);
     const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
     c.scaling =
@@ -352,16 +355,25 @@ float HGE::Timer_GetDelta() {
 }
 
 std::int64_t HGE::Timer_GetCalendarTime() {
-    return platform::backend::CalendarTime(*Core());
+    const platform::EngineCore& c = *Core();
+    if (!c.calendarStart)
+        return std::int64_t(std::time(nullptr));
+    const double seconds = c.frameIndex < 0 ? 0.0 : double(c.frameIndex + 1) / c.fps;
+    return *c.calendarStart + std::int64_t(seconds);
 }
 
 bool HGE::Input_GetKeyState(int key) {
-    return Core()->keys.Held(key);
+    return Core()->input.Held(key);
 }
 
 void HGE::Input_GetMousePos(float* x, float* y) {
-    *x = Core()->mouseX;
-    *y = Core()->mouseY;
+    const platform::ScreenPoint pointer = Core()->input.Pointer();
+    *x = pointer.x;
+    *y = pointer.y;
+}
+
+void HGE::Input_SetAimOrigin(float x, float y) {
+    Core()->input.AimFrom({x, y});
 }
 
 bool HGE::Gfx_BeginScene(HTARGET) {

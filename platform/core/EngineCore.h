@@ -8,11 +8,12 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineInput.h"
 #include "platform/core/FileIdentity.h"
-#include "platform/core/KeyLatch.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/TextureCache.h"
 #include "platform/hge.h"
@@ -61,10 +62,11 @@ struct EngineCore {
     bool initiated = false;
 
     std::int64_t frameIndex = -1;  // the frame running now; -1 before the first
+    // Where the calendar clock starts, counting on with the engine clock (a
+    // replay, a recording); unset, it is the system's clock.
+    std::optional<std::int64_t> calendarStart;
 
-    KeyLatch keys;
-    float mouseX = 0;
-    float mouseY = 0;
+    EngineInput input;
 
     SDL_Renderer* renderer = nullptr;
     bool rasterise = true;  // the headless backend turns this off between screenshots
@@ -83,8 +85,8 @@ struct EngineCore {
     int picturesDecoded = 0;  // decodes started, for tests of the cache
 
     // One frame: the frame callback once per step (each a fixed step of the
-    // clock, before which the keys' latches move on), then, unless it ended
-    // the loop, the render callback once. Returns true when the loop is to end.
+    // clock, which the input begins), then, unless it ended the loop, the
+    // render callback once. Returns true when the loop is to end.
     bool RunFrame(int steps = 1);
     void FreeAllTextures();
     // Starts decoding the waiting pictures, oldest first, while they fit ahead.
@@ -94,9 +96,6 @@ struct EngineCore {
     // The entry of a live texture with its pixels uploaded, waiting for them
     // if need be; null for a freed handle or a texture without pixels.
     const TextureEntry* DrawableTexture(HTEXTURE handle);
-    // A position that is not finite is never passed on: the last finite one
-    // stays.
-    void MoveMouse(float x, float y);
 };
 
 // The engine while an interface exists, else null.
@@ -109,7 +108,6 @@ bool Initiate(EngineCore& core);  // sets core.error on failure
 void Run(EngineCore& core);
 void Present(EngineCore& core);
 void Shutdown(EngineCore& core);
-std::int64_t CalendarTime(const EngineCore& core);
 void ShowBox(const char* text, const char* caption, unsigned type);
 }  // namespace backend
 

@@ -30,6 +30,16 @@ std::vector<HeldKeys::Change> HeldKeys::Release(int source) {
     return changes;
 }
 
+std::vector<HeldKeys::Change> HeldKeys::ReleaseAll() {
+    std::vector<Change> changes;
+    for (std::size_t code = 0; code < holders.size(); ++code) {
+        if (holders[code] > 0)
+            changes.emplace_back(int(code), false);
+    }
+    Clear();
+    return changes;
+}
+
 void HeldKeys::Clear() {
     sources.clear();
     holders.fill(0);

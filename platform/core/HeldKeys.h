@@ -21,7 +21,10 @@ class HeldKeys {
     std::vector<Change> Press(int source, const std::vector<int>& codes);
     // The engine keys that went up with it.
     std::vector<Change> Release(int source);
-    // Forgets every key held, as after the window lost the keyboard.
+    // Lets go of every key held, as after the window lost the keyboard: the
+    // engine keys that went up.
+    std::vector<Change> ReleaseAll();
+    // Forgets every key held.
     void Clear();
 
   private:

@@ -20,12 +20,6 @@ void KeyLatch::Release(int key) {
         held[std::size_t(key)] = false;
 }
 
-void KeyLatch::ReleaseAll() {
-    held.fill(false);
-    down.fill(false);
-    unseen.fill(false);
-}
-
 void KeyLatch::NextFrame() {
     for (std::size_t key = 0; key < held.size(); ++key) {
         if (!down[key] && !unseen[key])

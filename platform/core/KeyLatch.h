@@ -15,8 +15,6 @@ class KeyLatch {
     // The key went down or came up; codes outside the table are ignored.
     void Press(int key);
     void Release(int key);
-    // Everything up at once, latches dropped (the window lost the keyboard).
-    void ReleaseAll();
     // Called as each frame begins: a latched press that a frame has already
     // read comes up now.
     void NextFrame();

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/ReplayScript.h"
+#include "platform/core/PlayRecorder.h"
 #include "platform/core/Settings.h"
 
 namespace platform {
@@ -22,6 +25,9 @@ struct RunSettings {
     // Unset: the working folder; empty: nowhere (no home folder to put it in).
     std::optional<std::filesystem::path> logFolder;
     PlayerChoices choices;
+    // A play being recorded, or a script played back (platform/Recording.h).
+    std::shared_ptr<PlayRecorder> recorder;
+    std::shared_ptr<const Script> playback;
 };
 
 RunSettings& CurrentRun();

@@ -8,14 +8,12 @@
 #include <array>
 #include <utility>
 
+#include "platform/ReplayScript.h"
 #include "platform/core/EngineCore.h"
 #include "platform/headless.h"
 
 namespace platform::backend {
 namespace {
-
-// The calendar of a replay starts at a fixed moment, 2024-01-01 00:00:00 UTC.
-constexpr std::int64_t kCalendarStart = 1704067200;
 
 SDL_Surface* screen = nullptr;
 headless::FrameHooks hooks;
@@ -28,20 +26,12 @@ std::array<bool, platform::KeyLatch::kKeyCount> handKeys{};
 std::vector<headless::Message> messages;
 
 // The controller's input reaches the engine as the window's events would.
-void Deliver(EngineCore& core, int key, bool down) {
-    if (down) {
-        core.keys.Press(key);
-    } else {
-        core.keys.Release(key);
-    }
-}
-
 void DeliverHands(EngineCore& core) {
     for (int key = 0; key < platform::KeyLatch::kKeyCount; ++key) {
         if (handKeys[size_t(key)])
-            Deliver(core, key, true);
+            core.input.SetKey(key, true);
     }
-    core.MoveMouse(handMouseX, handMouseY);
+    core.input.MovePointer(handMouseX, handMouseY);
 }
 
 }  // namespace
@@ -58,6 +48,10 @@ bool Initiate(EngineCore& core) {
         return false;
     }
     core.rasterise = rendering;
+    // Replays repeat: the calendar starts where the script says, or at its
+    // fixed start.
+    if (!core.calendarStart)
+        core.calendarStart = kScriptCalendarStart;
     DeliverHands(core);
     return true;
 }
@@ -83,11 +77,6 @@ void Shutdown(EngineCore& core) {
     screen = nullptr;
 }
 
-std::int64_t CalendarTime(const EngineCore& core) {
-    const double seconds = core.frameIndex < 0 ? 0.0 : double(core.frameIndex + 1) / core.fps;
-    return kCalendarStart + std::int64_t(seconds);
-}
-
 void ShowBox(const char* text, const char* caption, unsigned) {
     const EngineCore* core = Core();
     const int frame = core && core->frameIndex > 0 ? int(core->frameIndex) : 0;
@@ -111,14 +100,14 @@ void SetKey(int key, bool down) {
         return;
     handKeys[size_t(key)] = down;
     if (platform::Core())
-        Deliver(*platform::Core(), key, down);
+        platform::Core()->input.SetKey(key, down);
 }
 
 void SetMouse(float x, float y) {
     handMouseX = x;
     handMouseY = y;
     if (platform::Core())
-        platform::Core()->MoveMouse(x, y);
+        platform::Core()->input.MovePointer(x, y);
 }
 
 void SetRendering(bool on) {

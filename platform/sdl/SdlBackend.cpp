@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <thread>
 
@@ -16,7 +15,9 @@
 #include "platform/core/FramePacer.h"
 #include "platform/core/HeldKeys.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunSettings.h"
 #include "platform/sdl/DirectRendering.h"
+#include "platform/sdl/GameControllers.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/KeyInput.h"
 #include "platform/sdl/MixerAudio.h"
@@ -27,6 +28,9 @@ namespace {
 SDL_Window* window = nullptr;
 bool paused = false;  // minimised or without focus
 HeldKeys held;
+// While a recording plays back, the player's keys, mouse and controllers are
+// not passed on.
+bool playingBack = false;
 
 int VirtualButton(Uint8 button) {
     switch (button) {
@@ -43,17 +47,12 @@ int VirtualButton(Uint8 button) {
 
 // With a logical size SDL hands the pointer over in logical pixels already.
 void MoveMouse(EngineCore& core, int x, int y) {
-    core.MoveMouse(float(x), float(y));
+    core.input.MovePointer(float(x), float(y));
 }
 
 void SetKeys(EngineCore& core, const std::vector<HeldKeys::Change>& changes) {
-    for (const auto& [key, down] : changes) {
-        if (down) {
-            core.keys.Press(key);
-        } else {
-            core.keys.Release(key);
-        }
-    }
+    for (const auto& [key, down] : changes)
+        core.input.SetKey(key, down);
 }
 
 void SetPaused(EngineCore& core, bool on) {
@@ -61,19 +60,38 @@ void SetPaused(EngineCore& core, bool on) {
         return;
     paused = on;
     SetAudioPaused(on);
-    core.keys.ReleaseAll();  // keys released while away would otherwise stick
-    held.Clear();
+    // Keys and buttons let go while away would otherwise stick.
+    SetKeys(core, held.ReleaseAll());
+    if (!playingBack)
+        core.input.RestPads();
+}
+
+// The player's own input: keys, mouse buttons and motion.
+bool IsPlayerInput(Uint32 type) {
+    return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_MOUSEMOTION ||
+           type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP;
+}
+
+bool IsFullScreenSwitch(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
 }
 
 // Returns false when the window was closed.
 bool PumpEvents(EngineCore& core) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (TakeControllerEvent(event, playingBack ? nullptr : &core.input))
+            continue;
+        if (playingBack && IsPlayerInput(event.type) &&
+            !(event.type == SDL_KEYDOWN && IsFullScreenSwitch(event.key))) {
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
+                core.input.WindowClosed();
                 return false;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
+                if (IsFullScreenSwitch(event.key)) {
                     if (!event.key.repeat)
                         SwitchFullScreen(window);
                     break;
@@ -193,6 +211,8 @@ bool Initiate(EngineCore& core) {
         LogLine(std::string("Screen drawn by the ") + info.name + " renderer");
     core.renderer = renderer;
     paused = false;
+    playingBack = CurrentRun().playback != nullptr;
+    StartControllers();
     return true;
 }
 
@@ -229,15 +249,12 @@ void Present(EngineCore& core) {
 }
 
 void Shutdown(EngineCore& core) {
+    StopControllers();
     RememberWindowPlace(window);
     SDL_DestroyRenderer(core.renderer);
     SDL_DestroyWindow(window);
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-std::int64_t CalendarTime(const EngineCore&) {
-    return std::int64_t(std::time(nullptr));
 }
 
 void ShowBox(const char* text, const char* caption, unsigned type) {

@@ -148,18 +148,21 @@ TEST(KeyLatchTest, APressQuickerThanAFrameReadsAsHeldForOneFrame) {
     }
 }
 
-TEST(KeyLatchTest, LettingGoOfEverythingDropsTheLatchesAndUnknownKeysAreNeverHeld) {
+TEST(KeyLatchTest, QuickPressesOfEveryKeyAreLatchedForOneFrameAndUnknownKeysAreNeverHeld) {
     platform::KeyLatch keys;
-    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE, HGEK_Z}) {
+    const int quick[] = {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE, HGEK_Z};
+    for (int key : quick) {
         keys.Press(key);
         keys.Release(key);
     }
     keys.Press(HGEK_LEFT);
     keys.NextFrame();
-    EXPECT_TRUE(keys.Held(HGEK_LBUTTON) && keys.Held(HGEK_MBUTTON) && keys.Held(HGEK_Z));
-    keys.ReleaseAll();
-    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE, HGEK_Z, HGEK_LEFT})
+    for (int key : quick)
+        EXPECT_TRUE(keys.Held(key)) << key;
+    keys.NextFrame();
+    for (int key : quick)
         EXPECT_FALSE(keys.Held(key)) << key;
+    EXPECT_TRUE(keys.Held(HGEK_LEFT)) << "still down";
     for (int key : {-1, 256, 1000}) {
         keys.Press(key);
         keys.NextFrame();

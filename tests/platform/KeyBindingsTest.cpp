@@ -73,6 +73,13 @@ TEST(KeyBindingsTest, AnEngineKeyHeldByTwoKeysIsReleasedWithTheLast) {
     held.Clear();
     EXPECT_EQ(held.Release(-1), Changes{}) << "forgotten";
     EXPECT_EQ(held.Press(-1, {HGEK_LBUTTON}), (Changes{{HGEK_LBUTTON, true}}));
+    EXPECT_EQ(held.Press(SDL_SCANCODE_D, {HGEK_RIGHT, 'D'}),
+              (Changes{{HGEK_RIGHT, true}, {'D', true}}));
+    EXPECT_EQ(held.ReleaseAll(),
+              (Changes{{HGEK_LBUTTON, false}, {HGEK_RIGHT, false}, {'D', false}}))
+        << "the window lost the keyboard";
+    EXPECT_EQ(held.Release(SDL_SCANCODE_D), Changes{});
+    EXPECT_EQ(held.ReleaseAll(), Changes{});
 }
 
 }  // namespace

@@ -72,23 +72,29 @@ void PlayFixture::WritePicture(const std::string& name, int width, int height,
     WriteSolidPng(PicturePath(name).string(), width, height, argb);
 }
 
-PlayRun PlayFixture::Play(const PlayScript& script, int lastPlayFrame,
-                          const Options& options) const {
+ReplayResult PlayFixture::Run(const std::string& script, int frames, const Options& options) const {
     ReplayOptions replay;
     replay.dataDir = folder.path().string();
     std::string error;
-    EXPECT_TRUE(ParseScript(script.Text(), replay.script, error)) << error;
-    replay.frames = PlayScript::RunFrame(lastPlayFrame) + 1;
+    EXPECT_TRUE(ParseScript(script, replay.script, error)) << error;
+    replay.frames = frames;
     replay.inspect = [&](const FrameRecord& record, ProgramObjects& program) {
         if (record.frame == 0)
             RemovePlacedObjects(program.game.level, options.keepPlaced);
         if (options.inspect)
             options.inspect(record, program);
     };
-    PlayRun run{RunReplay(replay)};
-    EXPECT_EQ(run.result.exitStatus, 0) << run.result.error;
-    EXPECT_EQ(run.result.frames.size(), size_t(replay.frames));
-    if (run.result.frames.size() == size_t(replay.frames)) {
+    ReplayResult result = RunReplay(replay);
+    EXPECT_EQ(result.exitStatus, 0) << result.error;
+    EXPECT_EQ(result.frames.size(), size_t(frames));
+    return result;
+}
+
+PlayRun PlayFixture::Play(const PlayScript& script, int lastPlayFrame,
+                          const Options& options) const {
+    const int frames = PlayScript::RunFrame(lastPlayFrame) + 1;
+    PlayRun run{Run(script.Text(), frames, options)};
+    if (run.result.frames.size() == size_t(frames)) {
         EXPECT_EQ(run.Frame(0).screen, ScreenState::Playing) << "play has not begun";
         EXPECT_NE(run.Frame(-1).screen, ScreenState::Playing) << "play began early";
     }

@@ -49,6 +49,9 @@ class PlayFixture {
         // Called after every frame, as the replay runner's inspect.
         std::function<void(const FrameRecord&, ProgramObjects&)> inspect;
     };
+    // Runs a whole script, the given number of frames, with the placed objects
+    // taken out in its first frame. The test fails when the run stops early.
+    ReplayResult Run(const std::string& script, int frames, const Options& options) const;
     // Runs the script up to and including the given frame of play. The test
     // fails when play has not begun at the script's first frame of play.
     PlayRun Play(const PlayScript& script, int lastPlayFrame, const Options& options) const;

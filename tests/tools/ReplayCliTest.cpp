@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ReplayScript.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestMedia.h"
-#include "tools/replay/Script.h"
 
 namespace {
 
@@ -93,6 +93,75 @@ TEST(ReplayCliTest, ScriptValuesAtTheirLimitsAreTaken) {
         << error;
     EXPECT_EQ(script.eventsByFrame.at(2147483647).size(), 2u) << "LEFT let go, UP held";
     EXPECT_EQ(script.eventsByFrame.at(5).front().x, -1e30f);
+}
+
+TEST(ReplayCliTest, ControllerQuitAndCalendarLinesAreReadOrRefusedNamingTheLine) {
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {
+        {"3 pad DPLEFT down", true},
+        {"3 pad RIGHTSHOULDER up 2", true},
+        {"3 axis TRIGGERRIGHT 32767", true},
+        {"3 axis LEFTX -32768 1", true},
+        {"3 quit", true},
+        {"calendar 0", true},
+        {"3 tap ENTER", true},
+        {"3 press RBUTTON", true},
+        {"3 pad GUIDE down", false},
+        {"3 pad a down", false},
+        {"3 pad A held", false},
+        {"3 pad A", false},
+        {"3 pad A down -1", false},
+        {"3 pad A down 1 2", false},
+        {"3 axis LEFTX 32768", false},
+        {"3 axis LEFTX -32769", false},
+        {"3 axis LEFTX 0.5", false},
+        {"3 axis LEFTZ 0", false},
+        {"3 axis LEFTX", false},
+        {"3 quit now", false},
+        {"calendar -1", false},
+        {"calendar soon", false},
+        {"calendar 5 6", false},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_EQ(ParseScript(std::string("0 tap ESCAPE\n") + c.line, script, error), c.taken)
+            << c.line;
+        if (!c.taken) {
+            EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+        }
+    }
+    Script script;
+    std::string error;
+    EXPECT_FALSE(ParseScript("calendar 5\ncalendar 6\n", script, error));
+    EXPECT_NE(error.find("line 2: the calendar is set once"), std::string::npos) << error;
+    ASSERT_TRUE(ParseScript("calendar 1750000000\n9 quit\n4 axis RIGHTY -5 3\n7 quit\n4 pad B up\n",
+                            script, error))
+        << error;
+    EXPECT_EQ(script.calendarStart, 1750000000);
+    EXPECT_EQ(script.quitFrame, 7) << "the first quit";
+    const std::vector<InputEvent>& events = script.eventsByFrame.at(4);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, InputEvent::Axis);
+    EXPECT_EQ(events[0].axis, platform::PadAxis::RightY);
+    EXPECT_EQ(events[0].value, -5);
+    EXPECT_EQ(events[0].pad, 3);
+    EXPECT_EQ(events[1].kind, InputEvent::PadUp);
+    EXPECT_EQ(events[1].button, platform::PadButton::B);
+    EXPECT_EQ(events[1].pad, 0);
+    EXPECT_EQ(Script().calendarStart, kScriptCalendarStart);
+}
+
+TEST(ReplayCliTest, AQuitEndsTheRunBeforeItsFrame) {
+    TempFolder folder;
+    const auto script = folder.Write("quit.txt", "0 tap ESCAPE\n30 quit\n");
+    const auto trace = folder.path() / "t.jsonl";
+    const CommandResult result = Replay(folder, StartableData(folder) + "--frames 50 --script " +
+                                                    script.string() + " --trace " + trace.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(Lines(trace).size(), 30u);
 }
 
 TEST(ReplayCliTest, BadArgumentsStopWithStatusTwo) {

@@ -5,23 +5,10 @@
 
 #include "app/Program.h"
 #include "platform/AudioTrace.h"
+#include "platform/Recording.h"
 #include "platform/headless.h"
 
 namespace {
-
-void Apply(const std::vector<InputEvent>& events) {
-    for (const InputEvent& event : events) {
-        switch (event.kind) {
-            case InputEvent::Mouse:
-                headless::SetMouse(event.x, event.y);
-                break;
-            case InputEvent::KeyDown:
-            case InputEvent::KeyUp:
-                headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
-                break;
-        }
-    }
-}
 
 // Paths given by the caller are taken from where the caller stands, although
 // the run itself happens in the data folder.
@@ -33,6 +20,14 @@ void ClearInput() {
     for (int key = 0; key < 256; ++key)
         headless::SetKey(key, false);
     headless::SetMouse(0, 0);
+}
+
+// The frames to run: the script's quit closes the window before its frame.
+int FramesToRun(const ReplayOptions& options) {
+    const std::optional<int> quit = options.script.quitFrame;
+    if (quit && (options.frames < 0 || *quit < options.frames))
+        return *quit;
+    return options.frames;
 }
 
 }  // namespace
@@ -64,15 +59,10 @@ ReplayResult RunReplay(const ReplayOptions& options) {
     headless::TakeMessages();
     ClearInput();
     headless::SetRendering(false);
-    headless::SetFrameLimit(options.frames);
+    headless::SetFrameLimit(FramesToRun(options));
+    platform::PlayBack(std::make_shared<Script>(options.script));
     headless::SetFrameHooks({
-        [&](int frame) {
-            if (auto events = options.script.eventsByFrame.find(frame);
-                events != options.script.eventsByFrame.end()) {
-                Apply(events->second);
-            }
-            headless::SetRendering(screenshots.contains(frame));
-        },
+        [&](int frame) { headless::SetRendering(screenshots.contains(frame)); },
         [&](int frame) {
             if (auto shot = screenshots.find(frame); shot != screenshots.end()) {
                 if (!headless::SaveScreenshot(shot->second)) {
@@ -84,6 +74,9 @@ ReplayResult RunReplay(const ReplayOptions& options) {
             if (!trace && !options.inspect && !options.keepTrace)
                 return;
             FrameRecord record = CaptureFrame(frame, *RunningProgram());
+            for (headless::Message& message : headless::TakeMessages()) {
+                record.messages.push_back({std::move(message.caption), std::move(message.text)});
+            }
             if (trace)
                 trace << ToJson(record) << '\n';
             if (options.inspect)
@@ -93,6 +86,7 @@ ReplayResult RunReplay(const ReplayOptions& options) {
         },
     });
     result.exitStatus = RunProgram();
+    platform::PlayBack(nullptr);
     headless::SetFrameHooks({});
     headless::SetFrameLimit(-1);
     ClearInput();

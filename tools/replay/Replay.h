@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/replay/Script.h"
+#include "platform/ReplayScript.h"
 #include "tools/replay/Trace.h"
 
 struct ReplayOptions {

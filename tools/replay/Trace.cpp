@@ -9,7 +9,6 @@
 #include "hero/Projectile.h"
 #include "monsters/Monster.h"
 #include "platform/AudioTrace.h"
-#include "platform/headless.h"
 #include "platform/hge.h"
 #include "world/ScreenState.h"
 
@@ -39,9 +38,6 @@ FrameRecord CaptureFrame(int frame, const ProgramObjects& program) {
     for (PlayRecord& play : Audio_TakePlayLog())
         record.sounds.push_back(std::move(play.name));
     record.streams = Audio_PlayingStreams();
-    for (headless::Message& message : headless::TakeMessages()) {
-        record.messages.push_back({std::move(message.caption), std::move(message.text)});
-    }
     return record;
 }
 

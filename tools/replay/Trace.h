@@ -43,7 +43,8 @@ struct FrameRecord {
     std::vector<MessageRecord> messages;  // message boxes shown during the frame
 };
 
-// Reads the program's state; takes the frame's sounds and messages.
+// Reads the program's state and takes the frame's sounds; the messages are
+// the backend's to tell.
 FrameRecord CaptureFrame(int frame, const ProgramObjects& program);
 // One JSON object on one line.
 std::string ToJson(const FrameRecord& record);

@@ -1,0 +1,152 @@
+#include "platform/sdl/GameControllers.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform::backend {
+namespace {
+
+bool started = false;
+std::map<SDL_JoystickID, SDL_GameController*> controllers;
+
+std::optional<PadButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<PadAxis> AxisOf(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return PadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return PadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return PadAxis::TriggerLeft;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return PadAxis::TriggerRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string ControllerName(SDL_GameController* controller) {
+    const char* name = SDL_GameControllerName(controller);
+    return name ? name : "a controller without a name";
+}
+
+void Open(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        LogLine(std::string("Can't open a game controller: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (!controllers.emplace(id, controller).second) {
+        SDL_GameControllerClose(controller);  // opened already
+        return;
+    }
+    LogLine("Game controller: " + ControllerName(controller));
+}
+
+void Close(SDL_JoystickID id) {
+    const auto found = controllers.find(id);
+    if (found == controllers.end())
+        return;
+    LogLine("Game controller gone: " + ControllerName(found->second));
+    SDL_GameControllerClose(found->second);
+    controllers.erase(found);
+}
+
+// A joystick that SDL's controller database does not know.
+void NameUnknownJoystick(int deviceIndex) {
+    if (SDL_IsGameController(deviceIndex))
+        return;
+    char guid[33];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    LogLine(std::string("A joystick that is no known game controller is not used: ") +
+            (name ? name : "without a name") + " (" + guid +
+            "; SDL_GAMECONTROLLERCONFIG can map it)");
+}
+
+}  // namespace
+
+bool StartControllers() {
+    started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!started)
+        LogLine(std::string("No game controllers: ") + SDL_GetError());
+    return started;
+}
+
+void StopControllers() {
+    for (const auto& [id, controller] : controllers)
+        SDL_GameControllerClose(controller);
+    controllers.clear();
+    if (started)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    started = false;
+}
+
+bool TakeControllerEvent(const SDL_Event& event, EngineInput* input) {
+    switch (event.type) {
+        case SDL_JOYDEVICEADDED:
+            NameUnknownJoystick(event.jdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(event.cdevice.which);
+            if (input)
+                input->RemovePad(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::optional<PadButton> button = ButtonOf(event.cbutton.button);
+                input && button)
+                input->SetPadButton(event.cbutton.which, *button,
+                                    event.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (const std::optional<PadAxis> axis = AxisOf(event.caxis.axis); input && axis)
+                input->SetPadAxis(event.caxis.which, *axis, event.caxis.value);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace platform::backend
