@@ -25,6 +25,10 @@ const Option kOptions[] = {
      [](CommandLine& line, const std::string& value) { line.launch.dataFolder = value; }},
     {"--mute", nullptr, "play without sound this time",
      [](CommandLine& line, const std::string&) { line.launch.mute = true; }},
+    {"--record", "FILE", "write what you do, frame by frame, into FILE (a replay script)",
+     [](CommandLine& line, const std::string& value) { line.launch.recordFile = value; }},
+    {"--play", "FILE", "show a play recorded into FILE in place of playing",
+     [](CommandLine& line, const std::string& value) { line.launch.playFile = value; }},
 };
 
 const Option* FindOption(const std::string& name) {
@@ -68,6 +72,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return Mistaken(std::string(option->name) + " needs a value: " + option->value);
         option->apply(line, value);
     }
+    if (!line.launch.recordFile.empty() && !line.launch.playFile.empty())
+        return Mistaken("--record and --play go one at a time");
     return line;
 }
 

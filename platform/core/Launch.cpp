@@ -1,9 +1,14 @@
 #include "platform/Launch.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "platform/MessageBox.h"
+#include "platform/Recording.h"
+#include "platform/RegularFile.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSettings.h"
@@ -15,6 +20,10 @@ namespace {
 
 std::filesystem::path settingsFile;  // empty: no home folder, nothing kept
 LoadedSettings loaded;
+std::string recordingFile;  // the recording being made, as named
+
+// A recorded play may last hours; a script of this size is none.
+constexpr std::size_t kMostScriptBytes = 256u << 20;
 
 std::string NoDataMessage(const std::vector<DataCandidate>& candidates) {
     std::string text = "The game's data (GameImages, Audio and Levels) was not found. Looked in";
@@ -62,16 +71,65 @@ void ReadSettings(const LaunchOptions& options) {
         run.musicVolume = run.effectsVolume = 0;
 }
 
-}  // namespace
+bool Refuse(const std::string& text) {
+    ShowMessageBox(text.c_str(), "Error", MB_OK | MB_ICONERROR);
+    return false;
+}
 
-bool PrepareLaunch(const LaunchOptions& options) {
-    if (!EnterDataFolder(options))
-        return false;
-    ReadSettings(options);
+// path as the caller named it, absolute: found from the caller's folder.
+std::string FromCaller(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+bool ReadPlay(const std::string& name, const std::string& path) {
+    std::string text, error;
+    if (!ReadRegularFile(path, kMostScriptBytes, text)) {
+        return Refuse("Can't read the recorded play " + name + " (" +
+                      (errno == EINVAL  ? "it is not a regular file"
+                       : errno == EFBIG ? "it is too large"
+                                        : std::strerror(errno)) +
+                      ").");
+    }
+    auto script = std::make_shared<Script>();
+    if (!ParseScript(text, *script, error))
+        return Refuse("Can't play " + name + ": " + error);
+    PlayBack(std::move(script));
+    LogLine("Playing back " + name);
     return true;
 }
 
+bool StartRecordingInto(const std::string& name, const std::string& path) {
+    std::string error;
+    if (!StartRecording(path, error))
+        return Refuse("Can't record the play into " + name + " (" + error + ").");
+    recordingFile = name;
+    LogLine("Recording the play into " + name);
+    return true;
+}
+
+}  // namespace
+
+bool PrepareLaunch(const LaunchOptions& options) {
+    // Files named on the command line are found from where the game was
+    // started, before it moves into its data folder.
+    const std::string playPath = FromCaller(options.playFile);
+    const std::string recordPath = FromCaller(options.recordFile);
+    if (!EnterDataFolder(options))
+        return false;
+    ReadSettings(options);
+    if (!options.playFile.empty() && !ReadPlay(options.playFile, playPath))
+        return false;
+    return options.recordFile.empty() || StartRecordingInto(options.recordFile, recordPath);
+}
+
 void FinishLaunch(int status) {
+    std::string error;
+    if (!FinishRecording(error)) {
+        std::fprintf(stderr, "The recording %s was not written whole: %s\n", recordingFile.c_str(),
+                     error.c_str());
+    }
     if (status != 0 || settingsFile.empty() || !loaded.replaceable)
         return;
     Settings kept = loaded.settings;
@@ -80,7 +138,6 @@ void FinishLaunch(int status) {
         kept.fullscreen = choices.fullscreen;
     if (choices.window)
         kept.window = *choices.window;
-    std::string error;
     if (SettingsText(kept) != loaded.text && !SaveSettings(settingsFile, kept, error))
         std::fprintf(stderr, "The settings were not kept: %s\n", error.c_str());
 }

@@ -46,6 +46,29 @@ TEST(CommandLineTest, EachOptionSetsItsPartAndALaterOneWins) {
     }
 }
 
+TEST(CommandLineTest, ARecordingIsMadeOrShownOneAtATime) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* record;
+        const char* play;
+        const char* mistake;
+    } cases[] = {
+        {{"--record", "play.txt"}, "play.txt", "", ""},
+        {{"--play=plays/one.txt", "--windowed"}, "", "plays/one.txt", ""},
+        {{"--record", "a.txt", "--play", "b.txt"}, "", "", "--record and --play go one at a time"},
+        {{"--play"}, "", "", "--play needs a value: FILE"},
+        {{"--record="}, "", "", "--record needs a value: FILE"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        SCOPED_TRACE(c.arguments.front());
+        EXPECT_EQ(line.mistake, c.mistake);
+        EXPECT_EQ(line.request, *c.mistake ? CommandLine::Mistake : CommandLine::Play);
+        EXPECT_EQ(line.launch.recordFile, c.record);
+        EXPECT_EQ(line.launch.playFile, c.play);
+    }
+}
+
 struct Answer {
     int status;
     std::string out;
@@ -68,17 +91,29 @@ Answer RunGame(const std::string& arguments) {
 }
 
 TEST(CommandLineTest, TheGameAnswersHelpVersionAndMistakesAndFindsItsDataFromAnywhere) {
+    TempFolder plays;
+    const std::filesystem::path badPlay = plays.Write("bad.txt", "0 tap ESCAPE\n5 hop\n");
+    const std::filesystem::path goodPlay = plays.Write("good.txt", "0 pad START down\n");
     const struct {
-        const char* arguments;
+        std::string arguments;
         int status;
         const char* out;
-        const char* errors;
+        std::string errors;
     } cases[] = {
         {"--help", 0, "usage: rozevurivi [OPTION]...", ""},
         {"--version", 0, "rozevurivi " ROZ_VERSION "\n", ""},
         {"--fullscreen --frobnicate", 2, "", "rozevurivi: unknown option --frobnicate\nusage:"},
         {"--data /no/such/folder", 1, "",
          "was not found. Looked in: the folder given with --data (/no/such/folder)"},
+        {"--play /no/such/play.txt", 1, "",
+         "Error: Can't read the recorded play /no/such/play.txt (No such file or directory)."},
+        {"--play .", 1, "", "Error: Can't read the recorded play . (it is not a regular file)."},
+        {"--play " + badPlay.string(), 1, "",
+         "Error: Can't play " + badPlay.string() + ": script line 2: unknown event 'hop'"},
+        {"--record /no/such/folder/play.txt", 1, "",
+         "Error: Can't record the play into /no/such/folder/play.txt (No such file or "
+         "directory)."},
+        {"--play " + goodPlay.string(), 1, "", "Error: No display found"},
         // The data is found beside the program: the start goes on as far as
         // the display.
         {"", 1, "", "Error: No display found"},
