@@ -28,10 +28,10 @@ void StartFreshGame(ProgramObjects& program) {
     program.game.LoadLevel("level01");
 }
 
-void Configure(HGE* hge) {
+void Configure(HGE* hge, hgeCallback frame, hgeCallback render) {
     hge->System_SetState(HGE_LOGFILE, "zare-zarizu.log");
-    hge->System_SetState(HGE_FRAMEFUNC, FrameFunc);
-    hge->System_SetState(HGE_RENDERFUNC, RenderFunc);
+    hge->System_SetState(HGE_FRAMEFUNC, frame);
+    hge->System_SetState(HGE_RENDERFUNC, render);
     hge->System_SetState(HGE_TITLE, "The Rozevurivi of Kobi");
     hge->System_SetState(HGE_FPS, 100);
     hge->System_SetState(HGE_WINDOWED, false);
@@ -63,8 +63,12 @@ int RunProgram() {
 }
 
 int ProgramEntry(ProgramObjects& program) {
+    return ProgramEntry(program, FrameFunc, RenderFunc);
+}
+
+int ProgramEntry(ProgramObjects& program, hgeCallback frame, hgeCallback render) {
     HGE* hge = hgeCreate(HGE_VERSION);
-    Configure(hge);
+    Configure(hge, frame, render);
     if (!hge->System_Initiate()) {
         ShowMessageBox(hge->System_GetErrorMessage(), "Error", MB_OK | MB_ICONERROR);
         Shutdown(program, hge);

@@ -3,6 +3,7 @@
 // callbacks that advance and draw whichever screen is current.
 #pragma once
 
+#include "platform/hge.h"
 #include "screens/Intro.h"
 #include "screens/Menu.h"
 #include "world/Game.h"
@@ -24,6 +25,9 @@ ProgramObjects* RunningProgram();
 // The entry itself: start-up, the engine loop, shutdown. Returns 0 after a
 // normal run, 1 when the engine or the intro could not start.
 int ProgramEntry(ProgramObjects& program);
+// The same with other frame and render callbacks, which call FrameStep and
+// RenderStep themselves: a test that looks at each frame of the real program.
+int ProgramEntry(ProgramObjects& program, hgeCallback frame, hgeCallback render);
 
 // One frame of the screen dispatch; true ends the loop. The screen state
 // changes here and nowhere else: drawing only reads it.
