@@ -147,9 +147,9 @@ double ClockNow() {
 
 bool EngineCore::RunFrame(int steps) {
     for (int step = 0; step < steps; ++step) {
-        ++frameIndex;
-        if (!input.BeginStep(frameIndex, float(1.0 / fps)))
+        if (!input.BeginStep(frameIndex + 1, float(1.0 / fps)))
             return true;
+        ++frameIndex;
         const bool end = !frameFunc || frameFunc();
         // Pictures freed in the step and not loaded again are not wanted soon.
         keptTextures.Clear();

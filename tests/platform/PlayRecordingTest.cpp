@@ -4,11 +4,9 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,12 +26,6 @@ using platform::ScreenPoint;
 
 constexpr float kStep = 0.01f;
 constexpr std::int64_t kCalendar = 1750000000;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 std::shared_ptr<PlayRecorder> OpenRecorder(const std::filesystem::path& path) {
     std::string error;
@@ -143,7 +135,7 @@ TEST(PlayRecordingTest, ARecordedPlayGivesTheSameKeysAndPointerInEveryFrame) {
 
     auto script = std::make_shared<Script>();
     std::string error;
-    ASSERT_TRUE(ParseScript(ReadText(path), *script, error)) << error << "\n" << ReadText(path);
+    ASSERT_TRUE(ParseScript(ReadFile(path), *script, error)) << error << "\n" << ReadFile(path);
     EXPECT_EQ(script->calendarStart, kCalendar);
     EXPECT_EQ(script->quitFrame, 10);
     EngineInput played;
@@ -152,7 +144,7 @@ TEST(PlayRecordingTest, ARecordedPlayGivesTheSameKeysAndPointerInEveryFrame) {
     ASSERT_EQ(live.size(), 10u);
     ASSERT_EQ(replayed.size(), 10u) << "closed before frame 10";
     for (std::size_t frame = 0; frame < live.size(); ++frame)
-        EXPECT_TRUE(replayed[frame] == live[frame]) << "frame " << frame << "\n" << ReadText(path);
+        EXPECT_TRUE(replayed[frame] == live[frame]) << "frame " << frame << "\n" << ReadFile(path);
 }
 
 TEST(PlayRecordingTest, TheScriptNamesEachStepsEventsOnceAndControllersByNumber) {
@@ -178,7 +170,7 @@ TEST(PlayRecordingTest, TheScriptNamesEachStepsEventsOnceAndControllersByNumber)
         input.BeginStep(3, kStep);
         input.WindowClosed();
     }
-    EXPECT_EQ(ReadText(path),
+    EXPECT_EQ(ReadFile(path),
               "# The Rozevurivi of Kobi, a recorded play\n"
               "calendar 1750000000\n"
               "1 down LEFT\n"

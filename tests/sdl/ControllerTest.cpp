@@ -15,6 +15,7 @@
 #include "hero/Projectile.h"
 #include "tests/sdl/WatchedProgram.h"
 #include "world/Camera.h"
+#include "world/EngineReads.h"
 #include "world/ScreenState.h"
 
 namespace {
@@ -91,7 +92,7 @@ Sint16 Toward(float from, float to) {
     return to > from ? 32767 : -32768;
 }
 
-bool OnStart(const Pointer& pointer) {
+bool OnStart(const MousePoint& pointer) {
     return pointer.x >= kStartLeft && pointer.x <= kStartRight && pointer.y >= kStartTop &&
            pointer.y <= kStartBottom;
 }
@@ -104,7 +105,7 @@ int Bullets(const Game& game) {
 }
 
 // Where the right stick, pushed down and to the left, puts the cross in play.
-Pointer ExpectedCross(const Game& game) {
+MousePoint ExpectedCross(const Game& game) {
     const Player& hero = *game.hero;
     const Camera camera = CameraFor(hero.x, hero.y, game.level.width, game.level.height);
     const double pivotX = hero.x - camera.x + 35, pivotY = hero.y - camera.y + 128 + 40;
@@ -148,7 +149,7 @@ TEST(ControllerTest, VirtualControllersPlayThroughSdlsControllerPath) {
                 }
                 break;
             case Stage::ChooseStart: {
-                const Pointer pointer = GamePointer();
+                const MousePoint pointer = MousePosition();
                 // Either stick moves the pointer: the left one across, the right one down.
                 Set(known, SDL_CONTROLLER_AXIS_LEFTX, Toward(pointer.x, kStartX));
                 Set(known, SDL_CONTROLLER_AXIS_RIGHTY, Toward(pointer.y, kStartY));
@@ -186,7 +187,8 @@ TEST(ControllerTest, VirtualControllersPlayThroughSdlsControllerPath) {
                 break;
             case Stage::Aim:
                 if (frame - since == 100) {  // he has landed again
-                    const Pointer cross = GamePointer(), expected = ExpectedCross(program.game);
+                    const MousePoint cross = MousePosition(),
+                                     expected = ExpectedCross(program.game);
                     aimError = std::hypot(cross.x - expected.x, cross.y - expected.y);
                     Set(known, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
                     next(Stage::Fire, frame);

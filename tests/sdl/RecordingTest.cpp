@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +23,6 @@ namespace {
 // positions come from the sound card's clock in a window.
 std::string GameOf(const std::string& line) {
     return line.substr(0, line.find(",\"streams\":"));
-}
-
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 SDL_Event ControllerButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
@@ -102,11 +92,10 @@ TEST(RecordingTest, APlayRecordedInTheWindowReplaysInTheRunnerToTheSameGame) {
     ASSERT_EQ(status, 0);
     ASSERT_TRUE(platform::FinishRecording(error)) << error;
 
-    std::stringstream text;
-    text << std::ifstream(recording).rdbuf();
+    const std::string text = ReadFile(recording);
     for (const char* kind : {"calendar ", " down ESCAPE", " mouse ", " down LBUTTON", " down LEFT",
                              " down UP", " up UP", " axis RIGHTX 30000", " pad A down", " quit"}) {
-        EXPECT_NE(text.str().find(kind), std::string::npos) << kind << " in\n" << text.str();
+        EXPECT_NE(text.find(kind), std::string::npos) << kind << " in\n" << text;
     }
 
     const auto trace = folder.path() / "trace.jsonl";
@@ -114,7 +103,7 @@ TEST(RecordingTest, APlayRecordedInTheWindowReplaysInTheRunnerToTheSameGame) {
                                 " --data " ROZ_DATA_DIR " --script " + recording.string() +
                                 " --trace " + trace.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::vector<std::string> replayed = Lines(trace);
+    const std::vector<std::string> replayed = ReadLines(trace);
     ASSERT_EQ(replayed.size(), window.size()) << "the runner stops where the window was closed";
     for (std::size_t frame = 0; frame < window.size(); ++frame)
         ASSERT_EQ(GameOf(replayed[frame]), window[frame]) << "frame " << frame;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/core/RunSettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 ProgramObjects* watched = nullptr;
@@ -24,8 +23,7 @@ bool WatchedRender() {
 }  // namespace
 
 int RunWatchedProgram(const std::function<void(int frame, ProgramObjects& program)>& look) {
-    const std::filesystem::path caller = std::filesystem::current_path();
-    std::filesystem::current_path(ROZ_DATA_DIR);
+    const WorkingFolder data(ROZ_DATA_DIR);
     platform::CurrentRun().settings.fullscreen = false;
     ProgramObjects program;
     watched = &program;
@@ -34,7 +32,6 @@ int RunWatchedProgram(const std::function<void(int frame, ProgramObjects& progra
     const int status = ProgramEntry(program, WatchedFrame, WatchedRender);
     watched = nullptr;
     watch = nullptr;
-    std::filesystem::current_path(caller);
     return status;
 }
 
@@ -74,12 +71,4 @@ void PushQuit() {
     SDL_Event event{};
     event.type = SDL_QUIT;
     Push(event);
-}
-
-Pointer GamePointer() {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    Pointer pointer{};
-    hge->Input_GetMousePos(&pointer.x, &pointer.y);
-    hge->Release();
-    return pointer;
 }

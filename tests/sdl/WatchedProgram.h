@@ -20,9 +20,3 @@ void PushKey(SDL_Scancode key, SDL_Keycode typed, bool down);
 void PushMouseMotion(int x, int y);
 void PushMouseButton(int x, int y, bool down);
 void PushQuit();
-
-// The pointer the game reads now.
-struct Pointer {
-    float x, y;
-};
-Pointer GamePointer();

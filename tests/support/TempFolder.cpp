@@ -31,6 +31,14 @@ std::string ReadFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 WorkingFolder::WorkingFolder(const std::filesystem::path& folder)
     : previous(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class TempFolder {
   public:
@@ -22,6 +23,8 @@ class TempFolder {
 
 // The whole file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
+// The file's lines, without their ends.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
 
 // Makes a folder the working folder until it goes out of scope.
 class WorkingFolder {

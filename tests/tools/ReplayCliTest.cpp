@@ -35,21 +35,13 @@ std::string StartableData(const TempFolder& folder) {
     return "--data " + (folder.path() / "data").string() + " ";
 }
 
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 TEST(ReplayCliTest, RunsWithoutADisplayAndTracesEveryFrame) {
     TempFolder folder;
     const auto trace = folder.path() / "t.jsonl";
     const CommandResult result =
         Replay(folder, StartableData(folder) + "--frames 50 --trace " + trace.string());
     ASSERT_EQ(result.status, 0) << result.errors;
-    const std::vector<std::string> lines = Lines(trace);
+    const std::vector<std::string> lines = ReadLines(trace);
     ASSERT_EQ(lines.size(), 50u);
     EXPECT_EQ(lines.front().rfind("{\"frame\":0,\"time\":0.01,", 0), 0u) << lines.front();
     EXPECT_NE(lines.back().find("\"frame\":49,"), std::string::npos);
@@ -60,7 +52,7 @@ TEST(ReplayCliTest, TheBuiltGameStartsWithoutAnyErrorMessage) {
     const auto trace = folder.path() / "t.jsonl";
     // The built data folder, by default: every picture, sound and level present.
     ASSERT_EQ(Replay(folder, "--frames 3 --trace " + trace.string()).status, 0);
-    const std::vector<std::string> lines = Lines(trace);
+    const std::vector<std::string> lines = ReadLines(trace);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("\"screen\":2,\"level\":\"level01\""), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("\"messages\":[]"), std::string::npos) << lines[0];
@@ -161,7 +153,7 @@ TEST(ReplayCliTest, AQuitEndsTheRunBeforeItsFrame) {
     const CommandResult result = Replay(folder, StartableData(folder) + "--frames 50 --script " +
                                                     script.string() + " --trace " + trace.string());
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(Lines(trace).size(), 30u);
+    EXPECT_EQ(ReadLines(trace).size(), 30u);
 }
 
 TEST(ReplayCliTest, BadArgumentsStopWithStatusTwo) {
