@@ -43,8 +43,8 @@ std::unique_ptr<PlayRecorder> PlayRecorder::Open(const std::string& path,
     return std::unique_ptr<PlayRecorder>(new PlayRecorder(file, calendarStart));
 }
 
-PlayRecorder::PlayRecorder(std::FILE* file, std::int64_t calendarStart)
-    : file(file), calendarStart(calendarStart) {}
+PlayRecorder::PlayRecorder(std::FILE* output, std::int64_t start)
+    : file(output), calendarStart(start) {}
 
 PlayRecorder::~PlayRecorder() {
     if (file)

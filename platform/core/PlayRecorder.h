@@ -48,7 +48,7 @@ class PlayRecorder {
     bool Finish(std::string& error);
 
   private:
-    PlayRecorder(std::FILE* file, std::int64_t calendarStart);
+    PlayRecorder(std::FILE* output, std::int64_t start);
     int Slot(int pad);
     void Add(std::string line);
 
