@@ -5,11 +5,14 @@
 # play, a bare key Up makes the hero jump, Escape goes back to the menu and a
 # click on quit ends the game, which then exits by itself with status 0. The
 # sound it made, written out by SDL's disk output, never reaches full scale.
+# The play, recorded meanwhile, replays in the replay runner to the same end:
+# as many frames, the last of them the game's quit.
 # Exits 77 (skipped) while the build has not made the intro's pictures or the
 # first level yet: without the level the game stops at its error box.
 set -euo pipefail
 game=$1
 data=$2
+replay=$3
 if [ ! -e "$data/GameImages/Intro/rymd_1.png" ] || [ ! -e "$data/Levels/level01.tuvilvl" ]; then
     echo "no intro pictures or no first level in $data yet: skipped"
     exit 77
@@ -49,7 +52,7 @@ hero_top() {
             END { print (found == "" ? 99999 : found + top) }'
 }
 
-start_game "$work/output.txt" "$game"
+start_game "$work/output.txt" "$game" --record "$work/play.txt"
 skip_intro
 point_at zare-zarizu.log 750 220  # inside the start item's box
 import -window "$window" "$work/menu.png"
@@ -80,6 +83,14 @@ grep -q "Engine stopped" zare-zarizu.log || { echo "no clean shutdown in the log
 grep -q "Screen drawn by the software renderer" zare-zarizu.log ||
     { echo "the screen was not drawn by SDL's software renderer on Xvfb"; exit 1; }
 
+steps=$(sed -n 's/^Frame loop: \([0-9]*\) steps.*/\1/p' zare-zarizu.log)
+"$replay" --data "$data" --script "$work/play.txt" --trace "$work/trace.jsonl" ||
+    fail "the recorded play did not replay"
+replayed=$(wc -l <"$work/trace.jsonl")
+[ "$replayed" -eq "$steps" ] || fail "the window ran $steps frames, the replay $replayed"
+tail -n 1 "$work/trace.jsonl" | grep -q '"screen":0,' ||
+    fail "the replay did not end with the quit: $(tail -n 1 "$work/trace.jsonl" | cut -c 1-80)"
+
 # 16-bit stereo samples; full scale is -32768 or 32767.
 read -r samples clipped loudest < <(od -An -v -td2 -w2 "$work/sound.raw" |
     awk '{ v = $1 < 0 ? -$1 : $1; if (v >= 32767) c++; if (v > m) m = v }
@@ -87,4 +98,5 @@ read -r samples clipped loudest < <(od -An -v -td2 -w2 "$work/sound.raw" |
 [ "$loudest" -gt 1000 ] || { echo "the game was silent ($samples samples)"; exit 1; }
 [ "$clipped" -eq 0 ] || { echo "$clipped of $samples samples at full scale"; exit 1; }
 echo "skipped the intro, started play, jumped (fur top $standing -> $jumping), quit from" \
-    "the menu and exited cleanly; $samples samples heard, the loudest $loudest"
+    "the menu and exited cleanly; $samples samples heard, the loudest $loudest; the" \
+    "recorded play replayed to the same quit in $steps frames"
