@@ -3,7 +3,8 @@
 // window's shape differs. Frames are paced against the monotonic clock; a frame
 // that finds the loop behind runs the steps it owes before it is drawn. The
 // window, its scaling and the keys follow the player's settings (GameWindow,
-// KeyInput).
+// KeyInput); game controllers come and go as they are plugged in
+// (GameControllers).
 #include <SDL.h>
 
 #include <chrono>
@@ -66,26 +67,34 @@ void SetPaused(EngineCore& core, bool on) {
         core.input.RestPads();
 }
 
-// The player's own input: keys, mouse buttons and motion.
-bool IsPlayerInput(Uint32 type) {
-    return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_MOUSEMOTION ||
-           type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP;
-}
-
 bool IsFullScreenSwitch(const SDL_KeyboardEvent& key) {
     return key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
+}
+
+// While a recording plays back, of the player's keys and mouse only the
+// full-screen switch counts.
+bool PassedOver(const SDL_Event& event) {
+    if (!playingBack)
+        return false;
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            return !IsFullScreenSwitch(event.key);
+        case SDL_KEYUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Returns false when the window was closed.
 bool PumpEvents(EngineCore& core) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (TakeControllerEvent(event, playingBack ? nullptr : &core.input))
+        if (TakeControllerEvent(event, playingBack ? nullptr : &core.input) || PassedOver(event))
             continue;
-        if (playingBack && IsPlayerInput(event.type) &&
-            !(event.type == SDL_KEYDOWN && IsFullScreenSwitch(event.key))) {
-            continue;
-        }
         switch (event.type) {
             case SDL_QUIT:
                 core.input.WindowClosed();
