@@ -100,6 +100,8 @@ std::vector<int> PadMapping::KeysHeld() const {
             if (pad.buttons[IndexOf(mapped.button)])
                 keys.insert(mapped.key);
         }
+        // Walking goes by how far the left stick is pushed sideways, so that
+        // one pushed up and a little aside does not walk.
         const Vector left = Stick(pad, PadAxis::LeftX, PadAxis::LeftY);
         if (left.x < -kDeadZone)
             keys.insert(HGEK_LEFT);
