@@ -17,11 +17,11 @@
 #include "platform/core/HeldKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSettings.h"
-#include "platform/sdl/DirectRendering.h"
 #include "platform/sdl/GameControllers.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/KeyInput.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/XDisplay.h"
 
 namespace platform::backend {
 namespace {
@@ -267,6 +267,13 @@ void Shutdown(EngineCore& core) {
 }
 
 void ShowBox(const char* text, const char* caption, unsigned type) {
+    // SDL shows its box from a child process. Where no desktop answers there is
+    // nothing to show it on, and the report is in the log and on standard
+    // error already; the child would only risk hanging on a lock that another
+    // thread held when it was forked.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!window && !(wayland && *wayland) && !XDisplayAnswers())
+        return;
     const Uint32 kind = (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(kind, caption, text, window);
 }

@@ -1,4 +1,4 @@
-// Whether OpenGL on the X display would reach a graphics card.
+// What the X display offers the game, asked of it directly.
 #pragma once
 
 namespace platform {
@@ -7,5 +7,8 @@ namespace platform {
 // GLX), or when the display cannot be asked. Without it OpenGL runs in
 // software on the processor, as on Xvfb or a VNC server.
 bool XServerRendersDirectly();
+
+// True when the display DISPLAY names can be opened.
+bool XDisplayAnswers();
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/sdl/DirectRendering.h"
+#include "platform/sdl/XDisplay.h"
 
 #include <X11/Xlib.h>
 
@@ -17,6 +17,13 @@ bool XServerRendersDirectly() {
     }
     XCloseDisplay(display);
     return direct;
+}
+
+bool XDisplayAnswers() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display)
+        XCloseDisplay(display);
+    return display != nullptr;
 }
 
 }  // namespace platform
