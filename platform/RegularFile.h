@@ -14,6 +14,9 @@ namespace platform {
 // then switched back to blocking. -1 otherwise, with errno set (EINVAL for
 // something other than a regular file).
 int OpenRegularFile(const std::string& path, int flags, mode_t mode = 0644);
+// True when the path names a regular file (through links) that can be opened
+// for reading.
+bool IsReadableRegularFile(const std::string& path);
 }  // namespace platform
 
 // The whole file, when it is a regular file of at most maxBytes that reads to

@@ -23,6 +23,13 @@ int OpenRegularFile(const std::string& path, int flags, mode_t mode) {
     return fd;
 }
 
+bool IsReadableRegularFile(const std::string& path) {
+    const int fd = OpenRegularFile(path, O_RDONLY | O_NOCTTY);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0;
+}
+
 namespace {
 
 // Appends bytes until the end of the file or until `out` holds limit bytes;

@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/core/SoundReader.h"
 
 bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
@@ -25,6 +26,8 @@ bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
 
 bool ReadSoundLength(const std::string& path, double& seconds) {
     const std::string native = NativePath(path);
+    if (!platform::IsReadableRegularFile(native))
+        return false;
     OggVorbis_File file;
     if (ov_fopen(native.c_str(), &file) == 0) {
         seconds = ov_time_total(&file, -1);

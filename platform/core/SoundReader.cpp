@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,9 @@ void SoundReader::Close() {
 bool SoundReader::Open(const std::string& path) {
     Close();
     const std::string native = NativePath(path);
+    // Reading a pipe or a device in a sound's place would wait or never end.
+    if (!IsReadableRegularFile(native))
+        return false;
     if (!IsOgg(native)) {
         if (!DecodeWav(native, wav))
             return false;

@@ -17,9 +17,10 @@ enum class Damage {
     Device,      // a link to a device that never ends
 };
 
-// The damages any data file may suffer; pipes and devices come on top.
+// Every damage a data file may suffer.
 inline constexpr Damage kFileDamages[] = {Damage::Removed, Damage::Empty,  Damage::CutShort,
-                                          Damage::Garbage, Damage::Folder, Damage::Unreadable};
+                                          Damage::Garbage, Damage::Folder, Damage::Unreadable,
+                                          Damage::Pipe,    Damage::Device};
 
 std::string DamageName(Damage damage);
 inline std::ostream& operator<<(std::ostream& out, Damage damage) {

@@ -149,10 +149,7 @@ TEST_P(BrokenLevelTest, AtTheLevelChangeIsReportedOnceAndPlayGoesOn) {
     ExpectPlayGoesOn(run, change, 500, "test02");
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, BrokenLevelTest,
-                         ::testing::Values(Damage::Removed, Damage::Empty, Damage::CutShort,
-                                           Damage::Garbage, Damage::Folder, Damage::Unreadable,
-                                           Damage::Pipe, Damage::Device),
+INSTANTIATE_TEST_SUITE_P(Damages, BrokenLevelTest, ::testing::ValuesIn(kFileDamages),
                          [](const auto& test) { return DamageName(test.param); });
 
 TEST(GameReplayTest, SpaceHeldAsTheDeathEndsLeavesTheGameOverScreenInTheSameFrame) {
