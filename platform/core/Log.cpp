@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <deque>
 
 #include "platform/RegularFile.h"
 
@@ -14,7 +14,10 @@ namespace platform {
 namespace {
 std::FILE* logFile = nullptr;
 bool named = false;
-std::vector<std::string> pending;  // lines written before the file was named
+// Lines written before the file was named wait for it; a run that never names
+// one keeps only the latest.
+constexpr size_t kMostPendingLines = 512;
+std::deque<std::string> pending;
 
 const char* WhyNotOpened(int error) {
     if (error == ELOOP)
@@ -69,6 +72,8 @@ void CloseLogFile() {
 
 void LogLine(const std::string& line) {
     if (!named) {
+        if (pending.size() == kMostPendingLines)
+            pending.pop_front();
         pending.push_back(line);
         return;
     }
