@@ -50,10 +50,19 @@ void Apply(const Script& route, int frame) {
     if (events == route.eventsByFrame.end())
         return;
     for (const InputEvent& event : events->second) {
-        if (event.kind == InputEvent::Mouse)
-            headless::SetMouse(event.x, event.y);
-        else
-            headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
+        switch (event.kind) {
+            case InputEvent::Mouse:
+                headless::SetMouse(event.x, event.y);
+                break;
+            case InputEvent::KeyDown:
+            case InputEvent::KeyUp:
+                headless::SetKey(event.key, event.kind == InputEvent::KeyDown);
+                break;
+            case InputEvent::PadDown:
+            case InputEvent::PadUp:
+            case InputEvent::Axis:
+                break;  // the route is played with keys and the pointer
+        }
     }
 }
 
