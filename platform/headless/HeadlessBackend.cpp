@@ -1,6 +1,6 @@
 // The engine without a display: frames run as fast as the game allows on the
-// fixed clock, input comes from the controller (a script or a test), and the
-// screen is an offscreen image drawn by SDL's software renderer.
+// fixed clock, input comes from whoever drives the run (a script or a test),
+// and the screen is an offscreen image drawn by SDL's software renderer.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -19,13 +19,13 @@ SDL_Surface* screen = nullptr;
 headless::FrameHooks hooks;
 int frameLimit = -1;
 bool rendering = false;
-// The controller's hands: kept while no engine runs, so that an engine
+// The scripted hands: kept while no engine runs, so that an engine
 // started later gets the keys already held.
 float handMouseX = 0, handMouseY = 0;
 std::array<bool, platform::KeyLatch::kKeyCount> handKeys{};
 std::vector<headless::Message> messages;
 
-// The controller's input reaches the engine as the window's events would.
+// The scripted input reaches the engine as the window's events would.
 void DeliverHands(EngineCore& core) {
     for (int key = 0; key < platform::KeyLatch::kKeyCount; ++key) {
         if (handKeys[size_t(key)])
