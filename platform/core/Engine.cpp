@@ -1,5 +1,3 @@
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,11 +18,6 @@ namespace {
 std::unique_ptr<EngineCore> core;
 HGE theInterface;
 
-SDL_Color ToSdlColor(DWORD argb) {
-    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
-                     static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
-}
-
 // Narrows [from, to] (either way round) to the texture's 0..1; false when
 // nothing of it is left.
 bool ClipRange(float& from, float& to) {
@@ -41,71 +34,29 @@ bool ClipRange(float& from, float& to) {
 // part inside, as a texture with transparent padding would. The quad is a
 // rectangle of the texture turned and scaled, so its corners follow the
 // texture coordinates linearly.
-bool ClipToTexture(SDL_Vertex (&v)[4]) {
-    float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x;
-    float t0 = v[0].tex_coord.y, t1 = v[3].tex_coord.y;
+bool ClipToTexture(ScreenVertex (&v)[4]) {
+    float u0 = v[0].u, u1 = v[1].u;
+    float t0 = v[0].v, t1 = v[3].v;
     if (std::min({u0, u1, t0, t1}) >= 0 && std::max({u0, u1, t0, t1}) <= 1)
         return true;
     const float du = u1 - u0, dt = t1 - t0;
     if (du == 0 || dt == 0)
         return false;
-    const SDL_FPoint origin = v[0].position;
-    const SDL_FPoint across{v[1].position.x - origin.x, v[1].position.y - origin.y};
-    const SDL_FPoint down{v[3].position.x - origin.x, v[3].position.y - origin.y};
+    const float originX = v[0].x, originY = v[0].y;
+    const float acrossX = v[1].x - originX, acrossY = v[1].y - originY;
+    const float downX = v[3].x - originX, downY = v[3].y - originY;
     const float fromU = u0, fromT = t0;
     if (!ClipRange(u0, u1) || !ClipRange(t0, t1))
         return false;
     const float corners[4][2] = {{u0, t0}, {u1, t0}, {u1, t1}, {u0, t1}};
     for (int i = 0; i < 4; ++i) {
         const float a = (corners[i][0] - fromU) / du, b = (corners[i][1] - fromT) / dt;
-        v[i].position = {origin.x + a * across.x + b * down.x,
-                         origin.y + a * across.y + b * down.y};
-        v[i].tex_coord = {corners[i][0], corners[i][1]};
+        v[i].x = originX + a * acrossX + b * downX;
+        v[i].y = originY + a * acrossY + b * downY;
+        v[i].u = corners[i][0];
+        v[i].v = corners[i][1];
     }
     return true;
-}
-
-// True when the quad puts its texels one to one on whole pixels of an
-// unscaled screen, upright or mirrored: sampled nearest it looks exactly as
-// smoothed, and OpenGL in software samples it at a fraction of the cost.
-bool TexelExact(SDL_Renderer* renderer, const SDL_Vertex (&v)[4], int width, int height) {
-    float scaleX = 0, scaleY = 0;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
-    const auto same = [](float a, float b) { return std::abs(std::abs(a) - std::abs(b)) < 1e-3f; };
-    const SDL_FPoint &from = v[0].position, &across = v[1].position, &down = v[3].position;
-    const SDL_FPoint &uv = v[0].tex_coord, &uvAcross = v[1].tex_coord, &uvDown = v[3].tex_coord;
-    const bool upright = from.y == across.y && v[2].position.y == down.y && from.x == down.x &&
-                         across.x == v[2].position.x && uv.y == uvAcross.y &&
-                         v[2].tex_coord.y == uvDown.y && uv.x == uvDown.x &&
-                         uvAcross.x == v[2].tex_coord.x;
-    return scaleX == 1 && scaleY == 1 && upright && whole(from.x) && whole(from.y) &&
-           whole(across.x) && whole(down.y) && whole(uv.x * float(width)) &&
-           whole(uv.y * float(height)) &&
-           same(across.x - from.x, (uvAcross.x - uv.x) * float(width)) &&
-           same(down.y - from.y, (uvDown.y - uv.y) * float(height));
-}
-
-void SampleAs(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
-    SDL_ScaleMode now = mode;
-    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode)
-        return;
-    // The texture's draws still queued keep the sampling they were made with.
-    SDL_RenderFlush(renderer);
-    SDL_SetTextureScaleMode(texture, mode);
-}
-
-// True when the logical screen leaves bars in the window, which stay black.
-bool LeavesBars(SDL_Renderer* renderer) {
-    int logicalWidth = 0, logicalHeight = 0, width = 0, height = 0;
-    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
-    if (logicalWidth == 0)
-        return false;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    return std::lround(float(logicalWidth) * scaleX) != width ||
-           std::lround(float(logicalHeight) * scaleY) != height;
 }
 
 TextureEntry* FindTexture(HTEXTURE handle) {
@@ -119,21 +70,16 @@ TextureEntry* FindTexture(HTEXTURE handle) {
 // scene, so that a frame is not held up by pictures it does not draw yet.
 constexpr auto kUploadBudget = std::chrono::milliseconds(3);
 
-void Upload(SDL_Renderer* renderer, TextureEntry& entry) {
+void Upload(TextureEntry& entry) {
     std::shared_ptr<PictureDecode> decode = std::move(entry.decoding);
     decode->Run();
-    SDL_Surface* surface = decode->TakeSurface();
-    if (!surface) {
+    const Pixels pixels = decode->TakePixels();
+    if (pixels.data.empty()) {
         LogLine("Can't load texture: " + entry.name);
         return;
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!entry.texture) {
-        LogLine("Can't create texture: " + entry.name + " (" + SDL_GetError() + ")");
-        return;
-    }
-    entry.opaque = decode->Opaque();
+    entry.texture = backend::CreateTexture(pixels, entry.name);
+    entry.opaque = entry.texture && decode->Opaque();
 }
 }  // namespace
 
@@ -164,7 +110,7 @@ bool EngineCore::RunFrame(int steps) {
 void EngineCore::FreeAllTextures() {
     for (const auto& [handle, entry] : textures) {
         if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+            backend::DestroyTexture(entry.texture);
     }
     textures.clear();
     decoding.clear();
@@ -195,7 +141,7 @@ void EngineCore::UploadDecodedPictures() {
             return true;
         if (std::chrono::steady_clock::now() > until || !entry->decoding->Done())
             return false;
-        Upload(renderer, *entry);
+        Upload(*entry);
         return true;
     });
 }
@@ -216,7 +162,7 @@ const TextureEntry* EngineCore::DrawableTexture(HTEXTURE handle) {
         DecodeAhead();
     }
     if (entry->decoding)
-        Upload(renderer, *entry);
+        Upload(*entry);
     return entry->texture ? entry : nullptr;
 }
 
@@ -295,11 +241,6 @@ bool HGE::System_Initiate() {
     else if (run.playback)
         c.calendarStart = run.playback->calendarStart;
     c.initiated = platform::backend::Initiate(c);
-    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
-    c.scaling =
-        quality && (SDL_strcasecmp(quality, "nearest") == 0 || SDL_strcmp(quality, "0") == 0)
-            ? SDL_ScaleModeNearest
-            : SDL_ScaleModeLinear;
     if (!c.initiated)
         platform::LogLine("Engine failed to start: " + c.error);
     return c.initiated;
@@ -331,7 +272,7 @@ void HGE::System_Shutdown() {
         platform::LogLine("Engine stopped");
     }
     c.initiated = false;
-    c.renderer = nullptr;
+    c.hasScreen = false;
     platform::CloseLogFile();
 }
 
@@ -378,61 +319,44 @@ void HGE::Input_SetAimOrigin(float x, float y) {
 
 bool HGE::Gfx_BeginScene(HTARGET) {
     platform::EngineCore& c = *Core();
-    if (c.renderer)
+    if (c.hasScreen)
         c.UploadDecodedPictures();
-    return c.renderer != nullptr;
+    return c.hasScreen;
 }
 
 void HGE::Gfx_EndScene() {
     platform::EngineCore& c = *Core();
-    if (c.renderer)
+    if (c.hasScreen)
         platform::backend::Present(c);
 }
 
 void HGE::Gfx_Clear(DWORD color) {
-    platform::EngineCore& c = *Core();
-    if (!c.renderer || !c.rasterise)
-        return;
-    const bool bars = platform::LeavesBars(c.renderer);
-    if (bars) {
-        SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(c.renderer);
-    }
-    // The screen is opaque whatever alpha the colour carries.
-    SDL_SetRenderDrawColor(c.renderer, Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255);
-    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
-    if (bars)
-        SDL_RenderFillRect(c.renderer, nullptr);
-    else
-        SDL_RenderClear(c.renderer);
+    const platform::EngineCore& c = *Core();
+    if (c.hasScreen && c.rasterise)
+        platform::backend::ClearScreen(color & 0xFFFFFF);
 }
 
 void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
     platform::EngineCore& c = *Core();
-    if (!c.renderer || !c.rasterise)
+    if (!c.hasScreen || !c.rasterise)
         return;
     // A missing picture draws nothing rather than a blank rectangle.
     const platform::TextureEntry* texture = c.DrawableTexture(quad->tex);
     if (!texture)
         return;
-    SDL_Vertex vertices[4];
+    platform::ScreenVertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const hgeVertex& v = quad->v[i];
-        vertices[i] = SDL_Vertex{{v.x, v.y}, platform::ToSdlColor(v.col), {v.tx, v.ty}};
+        corners[i] = platform::ScreenVertex{v.x, v.y, v.col, v.tx, v.ty};
     }
-    if (!platform::ClipToTexture(vertices))
+    if (!platform::ClipToTexture(corners))
         return;
     // An opaque picture drawn at full alpha covers what lies below: no blending.
     const bool covers =
         texture->opaque && std::all_of(std::begin(quad->v), std::end(quad->v),
                                        [](const hgeVertex& v) { return v.col >> 24 == 0xFF; });
-    SDL_SetTextureBlendMode(texture->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    platform::SampleAs(c.renderer, texture->texture,
-                       platform::TexelExact(c.renderer, vertices, texture->width, texture->height)
-                           ? SDL_ScaleModeNearest
-                           : c.scaling);
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(c.renderer, texture->texture, vertices, 4, kIndices, 6);
+    platform::backend::DrawQuad(texture->texture, texture->width, texture->height, corners,
+                                !covers);
 }
 
 // The file is found and its size read now; its pixels are decoded in the
@@ -442,13 +366,13 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 // before anything is decoded, as a missing one.
 HTEXTURE HGE::Texture_Load(const char* filename, DWORD, bool) {
     platform::EngineCore& c = *Core();
-    if (!c.renderer)
+    if (!c.hasScreen)
         return 0;
     const std::string path = NativePath(filename);
     const std::optional<platform::FileIdentity> file = platform::FileIdentity::Of(path);
     int width = 0, height = 0;
     if (!file || !platform::ReadPngSize(path, width, height) ||
-        !platform::PictureFitsRenderer(width, height, c.renderer) ||
+        !platform::PictureFitsRenderer(width, height, platform::backend::MaxTextureSide()) ||
         !platform::PngEndsWhole(path)) {
         System_Log("Can't load texture: %s", filename);
         return 0;

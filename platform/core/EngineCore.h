@@ -2,8 +2,6 @@
 // backend supplies for itself.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -15,6 +13,7 @@
 #include "platform/core/EngineInput.h"
 #include "platform/core/FileIdentity.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TextureCache.h"
 #include "platform/hge.h"
 
@@ -24,7 +23,7 @@ namespace platform {
 // room ahead of the pictures drawn so far, and uploaded at the start of a
 // scene once ready; a picture drawn before that is decoded and uploaded at once.
 struct TextureEntry {
-    SDL_Texture* texture = nullptr;  // null until uploaded, and when the pixels are unreadable
+    ScreenTexture* texture = nullptr;  // null until uploaded, and when the pixels are unreadable
     std::shared_ptr<PictureDecode> decoding;  // until uploaded
     bool waiting = false;                     // its decoding not started yet
     bool ahead = false;                       // decoding started, not drawn yet
@@ -68,9 +67,8 @@ struct EngineCore {
 
     EngineInput input;
 
-    SDL_Renderer* renderer = nullptr;
-    bool rasterise = true;  // the headless backend turns this off between screenshots
-    SDL_ScaleMode scaling = SDL_ScaleModeLinear;  // how pictures drawn scaled are sampled
+    bool hasScreen = false;  // the backend has a screen to draw on
+    bool rasterise = true;   // the headless backend turns this off between screenshots
     // The live textures by handle. Handles count up and are never given
     // twice, so a stale one finds nothing; a freed texture leaves nothing
     // behind, however many a long game loads.
@@ -103,6 +101,8 @@ EngineCore* Core();
 // Engine time in seconds, 0 when no engine runs; the audio layer's clock.
 double ClockNow();
 
+// What each backend supplies: its screen, its frame loop and its boxes
+// (drawing itself is declared in Screen.h).
 namespace backend {
 bool Initiate(EngineCore& core);  // sets core.error on failure
 void Run(EngineCore& core);

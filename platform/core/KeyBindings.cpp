@@ -1,9 +1,11 @@
 #include "platform/core/KeyBindings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <utility>
 
+#include "platform/core/KeyNames.h"
 #include "platform/core/Trimmed.h"
 #include "platform/hge.h"
 
@@ -14,8 +16,20 @@ namespace {
 const std::pair<const char*, const char*> kSpelledNames[] = {{",", "Comma"},
                                                              {"Keypad ,", "Keypad Comma"}};
 
-std::string NameOf(SDL_Scancode key) {
-    const std::string name = SDL_GetScancodeName(key);
+// Key numbers as USB numbers them.
+enum DefaultKey {
+    kA = 4,
+    kD = 7,
+    kW = 26,
+    kEscape = 41,
+    kSpace = 44,
+    kRight = 79,
+    kLeft = 80,
+    kUp = 82,
+};
+
+std::string NameOf(int key) {
+    const std::string name = KeyName(key);
     for (const auto& [own, spelled] : kSpelledNames) {
         if (name == own)
             return spelled;
@@ -23,27 +37,30 @@ std::string NameOf(SDL_Scancode key) {
     return name;
 }
 
-SDL_Scancode KeyNamed(const std::string& name) {
+std::string Lowered(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int KeySpelled(const std::string& name) {
     for (const auto& [own, spelled] : kSpelledNames) {
-        if (SDL_strcasecmp(name.c_str(), spelled) == 0)
-            return SDL_GetScancodeFromName(own);
+        if (Lowered(name) == Lowered(spelled))
+            return KeyNamed(own);
     }
-    return SDL_GetScancodeFromName(name.c_str());
+    return KeyNamed(name);
 }
 
 }  // namespace
 
 const std::vector<KeyAction>& KeyBindings::Actions() {
     static const std::vector<KeyAction> actions = {
-        {"left", HGEK_LEFT, "walk left", {SDL_SCANCODE_LEFT, SDL_SCANCODE_A}},
-        {"right", HGEK_RIGHT, "walk right", {SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}},
-        {"jump", HGEK_UP, "jump", {SDL_SCANCODE_UP, SDL_SCANCODE_W}},
+        {"left", HGEK_LEFT, "walk left", {kLeft, kA}},
+        {"right", HGEK_RIGHT, "walk right", {kRight, kD}},
+        {"jump", HGEK_UP, "jump", {kUp, kW}},
         {"fire", HGEK_LBUTTON, "fire, as the left mouse button does", {}},
-        {"back", HGEK_ESCAPE, "skip the intro; leave play for the menu", {SDL_SCANCODE_ESCAPE}},
-        {"continue",
-         HGEK_SPACE,
-         "leave the win, game-over and credits screens",
-         {SDL_SCANCODE_SPACE}},
+        {"back", HGEK_ESCAPE, "skip the intro; leave play for the menu", {kEscape}},
+        {"continue", HGEK_SPACE, "leave the win, game-over and credits screens", {kSpace}},
     };
     return actions;
 }
@@ -61,11 +78,11 @@ KeyBindings::KeyBindings() {
 }
 
 bool KeyBindings::SetKeys(int action, const std::string& list, std::string& error) {
-    std::vector<SDL_Scancode> chosen;
+    std::vector<int> chosen;
     std::stringstream items(Trimmed(list));
     for (std::string item; std::getline(items, item, ',');) {
-        const SDL_Scancode key = KeyNamed(Trimmed(item));
-        if (key == SDL_SCANCODE_UNKNOWN) {
+        const int key = KeySpelled(Trimmed(item));
+        if (key == kNoKey) {
             error = "no key is named \"" + Trimmed(item) + "\"";
             return false;
         }
@@ -78,12 +95,12 @@ bool KeyBindings::SetKeys(int action, const std::string& list, std::string& erro
 
 std::string KeyBindings::KeysText(int action) const {
     std::string text;
-    for (const SDL_Scancode key : keys[size_t(action)])
+    for (const int key : keys[size_t(action)])
         text += (text.empty() ? "" : ", ") + NameOf(key);
     return text;
 }
 
-std::vector<int> KeyBindings::CodesOf(SDL_Scancode key) const {
+std::vector<int> KeyBindings::CodesOf(int key) const {
     std::vector<int> codes;
     for (size_t action = 0; action < keys.size(); ++action) {
         if (std::find(keys[action].begin(), keys[action].end(), key) != keys[action].end())

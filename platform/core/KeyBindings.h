@@ -1,9 +1,8 @@
 // Which keys of the keyboard do what: each action the game reads as an engine
 // key code is held by any of its keys. Keys are physical keys, named as on a
-// US keyboard, so W, A and D sit in the same place on every layout.
+// US keyboard, so W, A and D sit in the same place on every layout; a key is
+// its number of KeyNames.h.
 #pragma once
-
-#include <SDL.h>
 
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@ struct KeyAction {
     const char* name;     // its name in the settings file
     int code;             // the engine key code it holds
     const char* meaning;  // for the settings file's comments
-    std::vector<SDL_Scancode> defaults;
+    std::vector<int> defaults;
 };
 
 class KeyBindings {
@@ -31,12 +30,12 @@ class KeyBindings {
     bool SetKeys(int action, const std::string& list, std::string& error);
     std::string KeysText(int action) const;
     // The engine key codes a key holds.
-    std::vector<int> CodesOf(SDL_Scancode key) const;
+    std::vector<int> CodesOf(int key) const;
 
     bool operator==(const KeyBindings&) const = default;
 
   private:
-    std::vector<std::vector<SDL_Scancode>> keys;  // by action
+    std::vector<std::vector<int>> keys;  // by action
 };
 
 }  // namespace platform

@@ -5,12 +5,9 @@
 
 namespace platform {
 
-bool PictureFitsRenderer(int width, int height, SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    const int maxWidth = info.max_texture_width > 0 ? info.max_texture_width : kMaxPictureSide;
-    const int maxHeight = info.max_texture_height > 0 ? info.max_texture_height : kMaxPictureSide;
-    return width > 0 && height > 0 && width <= maxWidth && height <= maxHeight &&
+bool PictureFitsRenderer(int width, int height, int maxTextureSide) {
+    const int maxSide = maxTextureSide > 0 ? maxTextureSide : kMaxPictureSide;
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide &&
            std::int64_t(width) * height <= kMaxPicturePixels;
 }
 

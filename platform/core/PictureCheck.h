@@ -4,8 +4,6 @@
 // short would get a texture that never has pixels.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 
@@ -17,7 +15,7 @@ constexpr std::int64_t kMaxPicturePixels = std::int64_t(64) << 20;
 constexpr int kMaxPictureSide = 16384;
 
 // True for a size within the renderer's largest texture and kMaxPicturePixels.
-bool PictureFitsRenderer(int width, int height, SDL_Renderer* renderer);
+bool PictureFitsRenderer(int width, int height, int maxTextureSide);
 // True when the file ends with a PNG's closing chunk, as one written whole does.
 bool PngEndsWhole(const std::string& nativePath);
 

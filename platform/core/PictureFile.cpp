@@ -1,7 +1,6 @@
 #include "platform/core/PictureFile.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <utility>
@@ -14,21 +13,9 @@ std::uint32_t BigEndian(const unsigned char* bytes) {
            std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]);
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* format = surface->format;
-    if (!format->Amask)
-        return true;
-    if (format->BytesPerPixel != 4)
-        return false;  // drawn with blending, as any picture may be
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & format->Amask) != format->Amask)
-                return false;
-        }
-    }
-    return true;
+bool IsOpaque(const Pixels& pixels) {
+    return std::all_of(pixels.data.begin(), pixels.data.end(),
+                       [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
 }
 
 }  // namespace
@@ -51,18 +38,10 @@ bool ReadPngSize(const std::string& nativePath, int& width, int& height) {
     return true;
 }
 
-PictureDecode::~PictureDecode() {
-    if (surface)
-        SDL_FreeSurface(surface);
-}
-
-SDL_Surface* PictureDecode::TakeSurface() {
-    return std::exchange(surface, nullptr);
-}
-
 void PictureDecode::Work() {
-    surface = IMG_Load(path.c_str());
-    opaque = surface && IsOpaque(surface);
+    if (!backend::DecodePicture(path, pixels))
+        pixels = {};
+    opaque = !pixels.data.empty() && IsOpaque(pixels);
 }
 
 }  // namespace platform

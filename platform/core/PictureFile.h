@@ -2,11 +2,10 @@
 // and its pixels decoded in the background.
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 
 #include "platform/core/BackgroundTask.h"
+#include "platform/core/Screen.h"
 
 namespace platform {
 
@@ -17,11 +16,9 @@ bool ReadPngSize(const std::string& nativePath, int& width, int& height);
 class PictureDecode : public BackgroundTask {
   public:
     explicit PictureDecode(std::string nativePath) : path(std::move(nativePath)) {}
-    ~PictureDecode() override;
-
-    // After Run: the pixels, handed over to the caller; null when the file
+    // After Run: the pixels, handed over to the caller; none when the file
     // could not be decoded.
-    SDL_Surface* TakeSurface();
+    Pixels TakePixels() { return std::move(pixels); }
     // After Run: true when no pixel is see-through at all.
     bool Opaque() const { return opaque; }
 
@@ -29,7 +26,7 @@ class PictureDecode : public BackgroundTask {
     void Work() override;
 
     std::string path;
-    SDL_Surface* surface = nullptr;
+    Pixels pixels;
     bool opaque = false;
 };
 

@@ -10,7 +10,7 @@ void TextureCache::Keep(KeptTexture texture) {
     while (bytes > bound && !kept.empty()) {
         bytes -= kept.front().Bytes();
         if (kept.front().texture)
-            SDL_DestroyTexture(kept.front().texture);
+            backend::DestroyTexture(kept.front().texture);
         kept.pop_front();
     }
 }
@@ -29,7 +29,7 @@ KeptTexture TextureCache::Take(const FileIdentity& file) {
 void TextureCache::Clear() {
     for (KeptTexture& entry : kept) {
         if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+            backend::DestroyTexture(entry.texture);
     }
     kept.clear();
     bytes = 0;

@@ -4,21 +4,20 @@
 // bound of memory, all dropped at the end of each frame step and at shutdown.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <list>
 #include <memory>
 
 #include "platform/core/FileIdentity.h"
 #include "platform/core/PictureFile.h"
+#include "platform/core/Screen.h"
 
 namespace platform {
 
 // An uploaded texture, or the decoding of one still under way.
 struct KeptTexture {
     FileIdentity file;
-    SDL_Texture* texture = nullptr;
+    ScreenTexture* texture = nullptr;
     int width = 0;
     int height = 0;
     bool opaque = false;

@@ -18,8 +18,8 @@ int Placed(std::optional<int> wanted, int start, int length, int size) {
 }
 }  // namespace
 
-SDL_Rect FitWindow(const WindowPlace& wanted, const SDL_Rect& usable, int screenWidth,
-                   int screenHeight) {
+DesktopRect FitWindow(const WindowPlace& wanted, const DesktopRect& usable, int screenWidth,
+                      int screenHeight) {
     const int roomWidth = std::max(usable.w - kFrameWidth, kSmallestWidth);
     const int roomHeight = std::max(usable.h - kFrameHeight, kSmallestHeight);
     int width = wanted.width, height = wanted.height;
@@ -29,8 +29,8 @@ SDL_Rect FitWindow(const WindowPlace& wanted, const SDL_Rect& usable, int screen
         width = int(screenWidth * scale);
         height = int(screenHeight * scale);
     }
-    return SDL_Rect{Placed(wanted.x, usable.x, usable.w, width),
-                    Placed(wanted.y, usable.y, usable.h, height), width, height};
+    return DesktopRect{Placed(wanted.x, usable.x, usable.w, width),
+                       Placed(wanted.y, usable.y, usable.h, height), width, height};
 }
 
 bool WholeScaleFits(int outputWidth, int outputHeight, int screenWidth, int screenHeight,

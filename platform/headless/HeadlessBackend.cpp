@@ -10,6 +10,7 @@
 
 #include "platform/ReplayScript.h"
 #include "platform/core/EngineCore.h"
+#include "platform/desktop/SdlScreen.h"
 #include "platform/headless.h"
 
 namespace platform::backend {
@@ -39,14 +40,16 @@ void DeliverHands(EngineCore& core) {
 bool Initiate(EngineCore& core) {
     screen = SDL_CreateRGBSurfaceWithFormat(0, core.screenWidth, core.screenHeight, 32,
                                             SDL_PIXELFORMAT_RGB888);
-    core.renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
-    if (!core.renderer) {
+    SDL_Renderer* renderer = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
+    if (!renderer) {
         core.error = std::string("Can't create the offscreen screen: ") + SDL_GetError();
         if (screen)
             SDL_FreeSurface(screen);
         screen = nullptr;
         return false;
     }
+    platform::desktop::UseRenderer(renderer);
+    core.hasScreen = true;
     core.rasterise = rendering;
     // Replays repeat: the calendar starts where the script says, or at its
     // fixed start.
@@ -71,8 +74,9 @@ void Run(EngineCore& core) {
 
 void Present(EngineCore&) {}
 
-void Shutdown(EngineCore& core) {
-    SDL_DestroyRenderer(core.renderer);
+void Shutdown(EngineCore&) {
+    SDL_DestroyRenderer(platform::desktop::Renderer());
+    platform::desktop::UseRenderer(nullptr);
     SDL_FreeSurface(screen);
     screen = nullptr;
 }
@@ -118,9 +122,8 @@ void SetRendering(bool on) {
 
 namespace {
 void FlushDrawing() {
-    if (const platform::EngineCore* core = platform::Core(); core && core->renderer) {
-        SDL_RenderFlush(core->renderer);
-    }
+    if (SDL_Renderer* renderer = platform::desktop::Renderer())
+        SDL_RenderFlush(renderer);
 }
 }  // namespace
 

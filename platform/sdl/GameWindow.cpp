@@ -58,8 +58,10 @@ SDL_Window* OpenGameWindow(const EngineCore& core, bool openGl) {
     const Settings& settings = CurrentRun().settings;
     const bool fullscreen = settings.fullscreen.value_or(!core.windowed);
     const int display = DisplayOf(settings.window);
-    windowedPlace =
-        FitWindow(settings.window, UsableArea(display), core.screenWidth, core.screenHeight);
+    const SDL_Rect usable = UsableArea(display);
+    const DesktopRect fitted = FitWindow(settings.window, {usable.x, usable.y, usable.w, usable.h},
+                                         core.screenWidth, core.screenHeight);
+    windowedPlace = SDL_Rect{fitted.x, fitted.y, fitted.w, fitted.h};
     const SDL_Rect place = fullscreen ? WholeDisplay(display) : windowedPlace;
     const Uint32 mode =
         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | Uint32(SDL_WINDOW_RESIZABLE);

@@ -17,6 +17,7 @@
 #include "platform/core/HeldKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSettings.h"
+#include "platform/desktop/SdlScreen.h"
 #include "platform/sdl/GameControllers.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/KeyInput.h"
@@ -134,7 +135,7 @@ bool PumpEvents(EngineCore& core) {
                         SetPaused(core, false);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        UpdateScaling(core.renderer, core);
+                        UpdateScaling(desktop::Renderer(), core);
                         break;
                 }
                 break;
@@ -218,7 +219,8 @@ bool Initiate(EngineCore& core) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         LogLine(std::string("Screen drawn by the ") + info.name + " renderer");
-    core.renderer = renderer;
+    desktop::UseRenderer(renderer);
+    core.hasScreen = true;
     paused = false;
     playingBack = CurrentRun().playback != nullptr;
     StartControllers();
@@ -253,14 +255,15 @@ void Run(EngineCore& core) {
             std::to_string(framesDrawn) + " frames drawn in " + std::to_string(seconds) + " s");
 }
 
-void Present(EngineCore& core) {
-    SDL_RenderPresent(core.renderer);
+void Present(EngineCore&) {
+    SDL_RenderPresent(desktop::Renderer());
 }
 
-void Shutdown(EngineCore& core) {
+void Shutdown(EngineCore&) {
     StopControllers();
     RememberWindowPlace(window);
-    SDL_DestroyRenderer(core.renderer);
+    SDL_DestroyRenderer(desktop::Renderer());
+    desktop::UseRenderer(nullptr);
     SDL_DestroyWindow(window);
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,5 +1,6 @@
 // Which engine keys the keyboard holds: the default bindings, lists of key
 // names, and several keys holding one engine key.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/core/HeldKeys.h"
 #include "platform/core/KeyBindings.h"
+#include "platform/core/KeyNames.h"
 #include "platform/hge.h"
 
 namespace {
@@ -34,6 +36,21 @@ TEST(KeyBindingsTest, TheArrowsAndWadWalkAndJumpAndTheOtherKeysDoWhatTheyDid) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(keys.CodesOf(c.key), c.codes) << SDL_GetScancodeName(c.key);
+}
+
+// Settings files written by the desktop game, which took its names from SDL,
+// read the same everywhere: every key SDL names is named alike, with each name
+// leading back to its key.
+TEST(KeyBindingsTest, EveryKeyIsNamedAsSdlNamesIt) {
+    for (int key = 1; key < SDL_NUM_SCANCODES; ++key) {
+        const std::string name = platform::KeyName(key);
+        if (name.empty())
+            continue;
+        EXPECT_EQ(name, SDL_GetScancodeName(SDL_Scancode(key))) << key;
+        EXPECT_EQ(platform::KeyNamed(name), key) << name;
+    }
+    for (const char* name : {"Left", "A", "Space", "Escape", "Left Ctrl", "Keypad 8", "F12"})
+        EXPECT_EQ(platform::KeyNamed(name), int(SDL_GetScancodeFromName(name))) << name;
 }
 
 TEST(KeyBindingsTest, AListOfKeyNamesIsReadAndWrittenBack) {

@@ -37,8 +37,9 @@ TEST(PictureCheckTest, OnlySizesWithinTheRenderersLimitsPass) {
         {0, 5, false},        {5, 0, false},         {-1, 5, false},    {1024, 768, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::PictureFitsRenderer(c.width, c.height, platform::Core()->renderer),
-                  c.fits)
+        EXPECT_EQ(
+            platform::PictureFitsRenderer(c.width, c.height, platform::backend::MaxTextureSide()),
+            c.fits)
             << c.width << " x " << c.height;
     }
 }

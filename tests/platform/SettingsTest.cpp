@@ -1,5 +1,6 @@
 // settings.ini: what the game writes it reads back the same; a file it cannot
 // use gives the defaults, one log line, and is kept as settings.ini.bad.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

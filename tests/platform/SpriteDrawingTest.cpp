@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/EngineCore.h"
+#include "platform/desktop/SdlScreen.h"
 #include "platform/headless.h"
 #include "platform/hgesprite.h"
 #include "tests/support/TempFolder.h"
@@ -170,7 +171,9 @@ TEST_F(SpriteDrawingTest, OnlyTexelExactDrawsAreSampledNearest) {
         else
             sprite.Render(c.x, 20);
         SDL_ScaleMode mode = SDL_ScaleModeBest;
-        ASSERT_EQ(SDL_GetTextureScaleMode(platform::Core()->textures.at(texture).texture, &mode),
+        ASSERT_EQ(SDL_GetTextureScaleMode(
+                      platform::desktop::TextureOf(platform::Core()->textures.at(texture).texture),
+                      &mode),
                   0);
         EXPECT_EQ(mode == SDL_ScaleModeNearest, c.nearest) << c.what;
     }

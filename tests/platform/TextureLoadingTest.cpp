@@ -11,6 +11,7 @@
 
 #include "platform/core/EngineCore.h"
 #include "platform/core/TextureCache.h"
+#include "platform/desktop/SdlScreen.h"
 #include "platform/headless.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -184,15 +185,18 @@ class TextureCacheTest : public ::testing::Test {
   protected:
     TextureCacheTest()
         : screen(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888)),
-          renderer(SDL_CreateSoftwareRenderer(screen)) {}
+          renderer(SDL_CreateSoftwareRenderer(screen)) {
+        platform::desktop::UseRenderer(renderer);
+    }
     ~TextureCacheTest() override {
+        platform::desktop::UseRenderer(nullptr);
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(screen);
     }
     // A 16x16 texture (1 KiB) standing for the file of that name.
     platform::KeptTexture Texture(const std::string& name) {
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        platform::ScreenTexture* texture = platform::backend::CreateTexture(
+            platform::Pixels{16, 16, std::vector<std::uint32_t>(16 * 16)}, name);
         return platform::KeptTexture{
             platform::FileIdentity{name, 1, 1}, texture, 16, 16, false, {}};
     }
@@ -211,7 +215,7 @@ TEST_F(TextureCacheTest, BeyondItsBoundTheOldestGoFirst) {
         platform::KeptTexture kept = cache.Take(platform::FileIdentity{name, 1, 1});
         ASSERT_NE(kept.texture, nullptr) << name;
         EXPECT_EQ(kept.width, 16);
-        SDL_DestroyTexture(kept.texture);
+        platform::backend::DestroyTexture(kept.texture);
     }
     EXPECT_EQ(cache.Bytes(), 0u);
     EXPECT_EQ(cache.Take(platform::FileIdentity{"b", 1, 1}).texture, nullptr) << "taken only once";

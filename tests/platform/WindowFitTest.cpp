@@ -9,16 +9,12 @@ namespace {
 using platform::Scaling;
 using platform::WindowPlace;
 
-bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
 TEST(WindowFitTest, TheWindowFitsTheUsableAreaWithRoomForItsTitleBar) {
     const struct {
         const char* what;
-        SDL_Rect usable;
+        platform::DesktopRect usable;
         WindowPlace wanted;
-        SDL_Rect expected;
+        platform::DesktopRect expected;
     } cases[] = {
         {"a large desktop", {0, 0, 1920, 1080}, {}, {448, 156, 1024, 768}},
         {"a laptop of 1366x768 with a top panel", {0, 27, 1366, 741}, {}, {221, 51, 924, 693}},
@@ -36,7 +32,7 @@ TEST(WindowFitTest, TheWindowFitsTheUsableAreaWithRoomForItsTitleBar) {
         {"a tiny desktop", {0, 0, 320, 200}, {}, {0, 0, 320, 240}},
     };
     for (const auto& c : cases) {
-        const SDL_Rect fitted = platform::FitWindow(c.wanted, c.usable, 1024, 768);
+        const platform::DesktopRect fitted = platform::FitWindow(c.wanted, c.usable, 1024, 768);
         EXPECT_TRUE(fitted == c.expected)
             << c.what << ": " << fitted.x << "," << fitted.y << " " << fitted.w << "x" << fitted.h;
     }
