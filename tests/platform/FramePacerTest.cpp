@@ -1,4 +1,5 @@
 #include "platform/core/FramePacer.h"
+#include "platform/core/StepAccumulator.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,45 @@ TEST(FramePacerTest, AfterAPauseTheNextFrameIsDueAtOnce) {
     const FramePacer::Frame next = pacer.Next(At(5001));
     EXPECT_EQ(next.start, At(5010));
     EXPECT_EQ(next.steps, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using platform::StepAccumulator;
+
+// Steps run by refreshes at a steady rate over some seconds.
+int StepsOver(double refreshesPerSecond, double seconds) {
+    StepAccumulator steps(0.01);
+    int total = 0;
+    for (int refresh = 0; refresh <= int(seconds * refreshesPerSecond); ++refresh)
+        total += steps.StepsAt(refresh / refreshesPerSecond);
+    return total;
+}
+
+TEST(StepAccumulatorTest, DisplaysOfAnyRateRunAHundredStepsASecond) {
+    for (const double rate : {30.0, 59.94, 60.0, 75.0, 100.0, 120.0, 144.0, 240.0}) {
+        const int steps = StepsOver(rate, 10);
+        EXPECT_GE(steps, 999) << rate << " Hz";
+        EXPECT_LE(steps, 1001) << rate << " Hz";
+    }
+}
+
+TEST(StepAccumulatorTest, AHitchIsCaughtUpAFewStepsAtATimeAndAStallIsDropped) {
+    StepAccumulator steps(0.01);
+    const struct {
+        double at;
+        int steps;
+    } refreshes[] = {
+        {5.000, 1},                          // the first refresh runs one step
+        {5.004, 0},                          // early: nothing due yet
+        {5.010, 1}, {5.070, 4}, {5.080, 3},  // 60 ms late: caught up over two refreshes
+        {5.090, 1}, {8.000, 1}, {8.010, 1},  // 2.9 s hidden: the backlog is dropped
+        {8.005, 0},                          // a clock that steps back owes nothing
+    };
+    for (const auto& refresh : refreshes)
+        EXPECT_EQ(steps.StepsAt(refresh.at), refresh.steps) << "at " << refresh.at;
 }
 
 }  // namespace
