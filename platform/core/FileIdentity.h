@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace platform {
 
@@ -14,7 +15,9 @@ struct FileIdentity {
     std::int64_t modified = 0;  // the file's write time, in its clock's ticks
 
     bool operator==(const FileIdentity&) const = default;
-    auto operator<=>(const FileIdentity&) const = default;
+    bool operator<(const FileIdentity& other) const {
+        return std::tie(path, bytes, modified) < std::tie(other.path, other.bytes, other.modified);
+    }
     // Null when the file cannot be found.
     static std::optional<FileIdentity> Of(const std::string& nativePath);
 };

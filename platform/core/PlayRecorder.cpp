@@ -4,21 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <set>
 
 #include "platform/RegularFile.h"
 #include "platform/ReplayScript.h"
+#include "platform/core/DecimalText.h"
 
 namespace platform {
 namespace {
-
-std::string Number(float value) {
-    char text[32];
-    const auto [end, problem] = std::to_chars(std::begin(text), std::end(text), value);
-    return problem == std::errc() ? std::string(text, end) : "0";
-}
 
 std::string PadSuffix(int slot) {
     return slot == 0 ? "" : " " + std::to_string(slot);
@@ -100,7 +94,7 @@ void PlayRecorder::Step(std::int64_t frame) {
     if (!file)
         return;
     if (pointer)
-        lines.push_back("mouse " + Number(pointer->x) + " " + Number(pointer->y));
+        lines.push_back("mouse " + DecimalText(pointer->x) + " " + DecimalText(pointer->y));
     for (const std::string& line : lines)
         std::fprintf(file, "%lld %s\n", static_cast<long long>(frame), line.c_str());
     lines.clear();

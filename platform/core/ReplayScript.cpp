@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/DecimalText.h"
 #include "platform/hge.h"
 
 namespace {
@@ -34,11 +35,15 @@ bool ParseKey(const std::string& name, int& key) {
     return false;
 }
 
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
+template <typename Whole>
+bool ParseNumber(const std::string& text, Whole& value) {
     const char* end = text.data() + text.size();
     auto [stop, problem] = std::from_chars(text.data(), end, value);
     return problem == std::errc() && stop == end;
+}
+
+bool ParseNumber(const std::string& text, float& value) {
+    return platform::ReadDecimal(text, value);
 }
 
 using Words = std::vector<std::string>;
