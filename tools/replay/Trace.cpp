@@ -77,7 +77,17 @@ class JsonWriter {
     void Value(T value) {
         Separate();
         char digits[32];
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+#ifndef __cpp_lib_to_chars
+        // The browser's C++ library writes no floating point by charconv:
+        // enough digits to read back the same number do as well there.
+        if constexpr (std::is_floating_point_v<T>) {
+            text.append(digits,
+                        std::size_t(std::snprintf(digits, sizeof digits, "%.17g", double(value))));
+        } else
+#endif
+        {
+            text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        }
     }
     template <typename T>
     void Value(const std::optional<T>& value) {
