@@ -1,9 +1,11 @@
-// The engine in a web page. The browser calls back once per display refresh;
-// each refresh runs the 0.01 s game steps that the time since the last one
-// asks for (StepAccumulator) and draws once. The engine's start call waits,
-// without holding up the page, until the loop ends, so that the game's own
-// code after its loop runs as on the desktop; the page then shows its
-// closing screen. Message boxes are dialogs of the page.
+// The engine in a web page. The browser calls back once per display refresh
+// (requestAnimationFrame); each refresh runs the 0.01 s game steps that the
+// time since the last one asks for (StepAccumulator) and draws once. The
+// engine's start call waits, without holding up the page, until the loop
+// ends, so that the game's own code after its loop runs as on the desktop;
+// the page then shows its closing screen. (Emscripten's own main loop cannot
+// be used: it stands still while a call waits like that.) Message boxes are
+// dialogs of the page.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -19,15 +21,16 @@
 #include "platform/web/WebInput.h"
 
 // clang-format off
-EM_ASYNC_JS(void, WaitForTheLoopToEnd, (), {
-    await new Promise(resolve => { Module.rozLoopEnded = resolve; });
-});
-
-EM_JS(void, EndTheLoop, (), {
-    const ended = Module.rozLoopEnded;
-    Module.rozLoopEnded = null;
-    if (ended)
-        ended();
+EM_ASYNC_JS(void, RefreshUntilTheLoopEnds, (), {
+    await new Promise(resolve => {
+        const refresh = () => {
+            if (Module._roz_web_refresh())
+                resolve();
+            else
+                requestAnimationFrame(refresh);
+        };
+        requestAnimationFrame(refresh);
+    });
 });
 
 EM_JS(void, ShowPageMessage, (const char* caption, const char* text, int error), {
@@ -52,25 +55,25 @@ namespace {
 // first draw, up to this many milliseconds from the refresh's start.
 constexpr double kIdleUntil = 8;
 
-StepAccumulator* pace = nullptr;
+StepAccumulator* pace = nullptr;  // while the loop runs
 std::int64_t framesDrawn = 0;
-double loopStart = 0;
 
-void Refresh(void* argument) {
-    EngineCore& core = *static_cast<EngineCore*>(argument);
+// One display refresh; true when the loop has ended.
+bool Refresh() {
+    EngineCore* core = Core();
+    if (!core || !pace)
+        return true;
     const double start = emscripten_get_now();
     web::FitCanvas();
     const int steps = pace->StepsAt(start / 1000);
     if (steps > 0) {
-        if (core.RunFrame(steps)) {
-            emscripten_cancel_main_loop();
-            EndTheLoop();
-            return;
-        }
+        if (core->RunFrame(steps))
+            return true;
         ++framesDrawn;
     }
     web::PumpWebAudio();
     web::RunIdleTasks(start + kIdleUntil);
+    return false;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -95,9 +98,8 @@ void Run(EngineCore& core) {
     pace = &accumulator;
     const std::int64_t firstStep = core.frameIndex + 1;
     framesDrawn = 0;
-    loopStart = emscripten_get_now();
-    emscripten_set_main_loop_arg(Refresh, &core, 0, 0);
-    WaitForTheLoopToEnd();
+    const double loopStart = emscripten_get_now();
+    RefreshUntilTheLoopEnds();
     pace = nullptr;
     const double seconds = (emscripten_get_now() - loopStart) / 1000;
     LogLine("Frame loop: " + std::to_string(core.frameIndex + 1 - firstStep) + " steps, " +
@@ -119,6 +121,10 @@ void ShowBox(const char* text, const char* caption, unsigned type) {
 }
 
 }  // namespace platform::backend
+
+extern "C" EMSCRIPTEN_KEEPALIVE int roz_web_refresh() {
+    return platform::backend::Refresh() ? 1 : 0;
+}
 
 // For the page and its tests: the game steps run so far.
 extern "C" EMSCRIPTEN_KEEPALIVE int roz_web_frames() {
