@@ -1,5 +1,6 @@
 #include "platform/web/WebInput.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <string>
@@ -10,6 +11,14 @@
 #include "platform/core/KeyNames.h"
 #include "platform/core/RunSettings.h"
 #include "platform/web/WebGlScreen.h"
+
+// clang-format off
+// Keys typed into a field of the page (its settings) are the field's.
+EM_JS(int, TypingInAField, (), {
+    const active = document.activeElement;
+    return active && /^(INPUT|TEXTAREA|SELECT)$/.test(active.tagName) ? 1 : 0;
+});
+// clang-format on
 
 namespace platform::web {
 namespace {
@@ -65,6 +74,8 @@ void SwitchFullScreen() {
 // True keeps the browser from acting on the key too (the arrows and Space
 // would scroll the page): only for keys the game reads.
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && TypingInAField())
+        return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && IsFullScreenSwitch(*event)) {
         if (!event->repeat)
             SwitchFullScreen();
