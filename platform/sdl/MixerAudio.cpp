@@ -25,7 +25,7 @@
 #include "platform/core/FileIdentity.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSettings.h"
-#include "platform/core/SoundStream.h"
+#include "platform/desktop/SoundStream.h"
 #include "platform/sdl/MixLevels.h"
 
 namespace platform {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/SoundFile.h"
-#include "platform/core/SoundStream.h"
+#include "platform/desktop/SoundStream.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestMedia.h"
 

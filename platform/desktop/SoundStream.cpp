@@ -1,4 +1,4 @@
-#include "platform/core/SoundStream.h"
+#include "platform/desktop/SoundStream.h"
 
 #include <algorithm>
 #include <cmath>
