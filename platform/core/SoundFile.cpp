@@ -1,9 +1,5 @@
 #include "platform/SoundFile.h"
 
-#include <vorbis/vorbisfile.h>
-
-#include "platform/Paths.h"
-#include "platform/RegularFile.h"
 #include "platform/core/SoundReader.h"
 
 bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
@@ -25,18 +21,9 @@ bool DecodeSoundFile(const std::string& path, DecodedSound& sound) {
 }
 
 bool ReadSoundLength(const std::string& path, double& seconds) {
-    const std::string native = NativePath(path);
-    if (!platform::IsReadableRegularFile(native))
+    platform::SoundReader reader;
+    if (!reader.Open(path))
         return false;
-    OggVorbis_File file;
-    if (ov_fopen(native.c_str(), &file) == 0) {
-        seconds = ov_time_total(&file, -1);
-        ov_clear(&file);
-        return seconds >= 0;
-    }
-    DecodedSound sound;
-    if (!DecodeSoundFile(path, sound))
-        return false;
-    seconds = sound.Seconds();
+    seconds = double(reader.Frames()) / reader.Rate();
     return true;
 }

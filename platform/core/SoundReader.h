@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/SoundFile.h"
+#include "platform/core/VorbisDecoder.h"
 
 namespace platform {
 
@@ -32,10 +33,9 @@ class SoundReader {
     std::int64_t Frames() const;
 
   private:
-    struct Ogg;
     void Close();
 
-    std::unique_ptr<Ogg> ogg;
+    std::unique_ptr<VorbisDecoder> ogg;
     DecodedSound wav;
     std::size_t wavPosition = 0;
     int rate = 0;
