@@ -17,8 +17,8 @@ foreach(folder ${web_data_folders})
     list(APPEND web_data_files ${folder_files})
 endforeach()
 
-# The test reads the frames run and the frame's trace from the page.
-add_executable(rozevurivi app/main.cpp tools/replay/Trace.cpp)
+# PageTrace.cpp gives the page the replay trace of the latest frame, for its test.
+add_executable(rozevurivi app/main.cpp tools/replay/Trace.cpp tools/replay/PageTrace.cpp)
 target_link_libraries(rozevurivi PRIVATE rozevurivi_game platform_web)
 set(web_exit_script ${CMAKE_CURRENT_LIST_DIR}/MainExit.js)
 target_link_options(rozevurivi PRIVATE
