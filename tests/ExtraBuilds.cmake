@@ -3,8 +3,11 @@
 #   LevelFuzz  the level reader's fuzz target (tests/fuzz), built with clang
 #              and libFuzzer, run for a minute from the seed maps;
 #   Memcheck   valgrind over a replay of intro, menu and play by the replay
-#              runner built without sanitizers.
-# Each is left out, with a note, where its compiler or valgrind is missing.
+#              runner built without sanitizers;
+#   WebPage    the browser's build, made with Emscripten, played in headless
+#              Chromium and held against the replay runner (tests/web).
+# Each is left out, with a note, where its compiler, valgrind or browser is
+# missing.
 include(ExternalProject)
 
 # roz_extra_build(NAME TARGET cmake-arguments...): builds TARGET alone in
@@ -73,4 +76,23 @@ if(ROZ_VALGRIND)
     set_tests_properties(Memcheck PROPERTIES COST 500 TIMEOUT 600)
 else()
     message(STATUS "No valgrind: the memory check of the build without sanitizers is left out")
+endif()
+
+find_program(ROZ_EMCC emcc)
+find_program(ROZ_CHROMIUM chromium)
+find_program(ROZ_NODE node)
+find_file(ROZ_EMSCRIPTEN_TOOLCHAIN Emscripten.cmake
+          PATHS /usr/share/emscripten/cmake/Modules/Platform NO_DEFAULT_PATH)
+if(ROZ_EMCC AND ROZ_EMSCRIPTEN_TOOLCHAIN AND ROZ_CHROMIUM AND ROZ_NODE)
+    roz_extra_build(web rozevurivi -DCMAKE_BUILD_TYPE=Release
+                    -DCMAKE_TOOLCHAIN_FILE=${ROZ_EMSCRIPTEN_TOOLCHAIN})
+    # Node's WebSocket client speaks to Chromium's DevTools.
+    add_test(NAME WebPage
+             COMMAND ${ROZ_NODE} --experimental-websocket ${CMAKE_CURRENT_SOURCE_DIR}/web/page-test.mjs
+                     ${CMAKE_BINARY_DIR}/web/page $<TARGET_FILE:rozevurivi-replay> ${ROZ_DATA_DIR}
+                     ${ROZ_CHROMIUM})
+    set_tests_properties(WebPage PROPERTIES COST 200 TIMEOUT 300)
+else()
+    message(STATUS "No Emscripten (emcc and its CMake toolchain) or no chromium and node: "
+                   "the browser build and its test are left out")
 endif()
