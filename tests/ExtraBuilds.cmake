@@ -91,7 +91,9 @@ if(ROZ_EMCC AND ROZ_EMSCRIPTEN_TOOLCHAIN AND ROZ_CHROMIUM AND ROZ_NODE)
              COMMAND ${ROZ_NODE} --experimental-websocket ${CMAKE_CURRENT_SOURCE_DIR}/web/page-test.mjs
                      ${CMAKE_BINARY_DIR}/web/page $<TARGET_FILE:rozevurivi-replay> ${ROZ_DATA_DIR}
                      ${ROZ_CHROMIUM})
-    set_tests_properties(WebPage PROPERTIES COST 200 TIMEOUT 300)
+    # Alone: its check of the game's speed in real time wants the processor
+    # the browser draws with to itself.
+    set_tests_properties(WebPage PROPERTIES COST 200 TIMEOUT 300 RUN_SERIAL ON)
 else()
     message(STATUS "No Emscripten (emcc and its CMake toolchain) or no chromium and node: "
                    "the browser build and its test are left out")

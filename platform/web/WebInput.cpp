@@ -136,26 +136,27 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     return EM_FALSE;
 }
 
+// Hands the page's events to the handlers above, or to nobody.
+void Listen(bool on) {
+    const auto handler = [on](auto function) { return on ? function : nullptr; };
+    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, handler(OnKey));
+    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, handler(OnKey));
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, handler(OnMouseButton));
+    // A button let go outside the canvas is let go all the same.
+    emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, handler(OnMouseButton));
+    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, handler(OnMouseMove));
+    emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, handler(OnBlur));
+}
+
 }  // namespace
 
 void StartInput() {
     held.Clear();
-    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, OnKey);
-    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, OnKey);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, OnMouseButton);
-    // A button let go outside the canvas is let go all the same.
-    emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, OnMouseButton);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, OnMouseMove);
-    emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, OnBlur);
+    Listen(true);
 }
 
 void StopInput() {
-    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    Listen(false);
     held.Clear();
 }
 
