@@ -441,6 +441,23 @@ step('the page\'s console reported no error', async () => {
         throw new Error(errors.join('\n'));
 });
 
+step('a message box of the game is a dialog of the page, and play goes on', async () => {
+    const loaded = page.event('Page.loadEventFired');
+    await page.send('Page.navigate', {url: `http://127.0.0.1:${page.port}/`});
+    await loaded;
+    const start = await waitFor('the start button', () => centreOf('#play'), 60);
+    await page.evaluate('FS.unlink("/Levels/level01.tuvilvl")');
+    await click(...start);
+    await waitFor('the dialog', () => centreOf('#message'));
+    const shown = await page.evaluate('$("#message h2").textContent + ": " + $("#message p").textContent');
+    if (shown !== 'Error: Ajajaj, hittar inte leveln..')
+        throw new Error(`the dialog says ${shown}`);
+    await click(...await centreOf('#message button'));
+    await waitFor('the dialog closed', async () => !(await centreOf('#message')));
+    await waitForScreen(2, 'the intro');
+    await waitFrames(50);
+});
+
 const server = await serve(site);
 let chromium;
 try {
