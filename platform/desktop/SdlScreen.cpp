@@ -65,8 +65,10 @@ bool LeavesBars() {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    return std::lround(float(logicalWidth) * scaleX) != width ||
-           std::lround(float(logicalHeight) * scaleY) != height;
+    // SDL's viewport takes the whole pixels the scaled screen covers: a
+    // fraction of a pixel left over is a bar too.
+    return int(std::floor(float(logicalWidth) * scaleX)) != width ||
+           int(std::floor(float(logicalHeight) * scaleY)) != height;
 }
 
 }  // namespace
