@@ -1,7 +1,6 @@
 #include "platform/core/KeyBindings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -11,10 +10,6 @@
 
 namespace platform {
 namespace {
-
-// Keys whose own name holds the list's separator go by a word instead.
-const std::pair<const char*, const char*> kSpelledNames[] = {{",", "Comma"},
-                                                             {"Keypad ,", "Keypad Comma"}};
 
 // Key numbers as USB numbers them.
 enum DefaultKey {
@@ -27,29 +22,6 @@ enum DefaultKey {
     kLeft = 80,
     kUp = 82,
 };
-
-std::string NameOf(int key) {
-    const std::string name = KeyName(key);
-    for (const auto& [own, spelled] : kSpelledNames) {
-        if (name == own)
-            return spelled;
-    }
-    return name;
-}
-
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-int KeySpelled(const std::string& name) {
-    for (const auto& [own, spelled] : kSpelledNames) {
-        if (Lowered(name) == Lowered(spelled))
-            return KeyNamed(own);
-    }
-    return KeyNamed(name);
-}
 
 }  // namespace
 
@@ -81,7 +53,7 @@ bool KeyBindings::SetKeys(int action, const std::string& list, std::string& erro
     std::vector<int> chosen;
     std::stringstream items(Trimmed(list));
     for (std::string item; std::getline(items, item, ',');) {
-        const int key = KeySpelled(Trimmed(item));
+        const int key = KeyNamed(Trimmed(item));
         if (key == kNoKey) {
             error = "no key is named \"" + Trimmed(item) + "\"";
             return false;
@@ -96,7 +68,7 @@ bool KeyBindings::SetKeys(int action, const std::string& list, std::string& erro
 std::string KeyBindings::KeysText(int action) const {
     std::string text;
     for (const int key : keys[size_t(action)])
-        text += (text.empty() ? "" : ", ") + NameOf(key);
+        text += (text.empty() ? "" : ", ") + KeyName(key);
     return text;
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 struct KeyPlace {
     int key;
-    const char* name;  // as SDL names the key, so settings files stay as they were
+    // As SDL names the key, so settings files stay as they were, but for the
+    // keys whose name holds the lists' separator, which go by a word instead.
+    const char* name;
     const char* code;  // the browser's; empty where it has none
 };
 
@@ -64,7 +66,7 @@ const KeyPlace kKeys[] = {
     {51, ";", "Semicolon"},
     {52, "'", "Quote"},
     {53, "`", "Backquote"},
-    {54, ",", "Comma"},
+    {54, "Comma", "Comma"},
     {55, ".", "Period"},
     {56, "/", "Slash"},
     {57, "CapsLock", "CapsLock"},
@@ -126,7 +128,7 @@ const KeyPlace kKeys[] = {
     {114, "F23", "F23"},
     {115, "F24", "F24"},
     {118, "Menu", ""},
-    {133, "Keypad ,", "NumpadComma"},
+    {133, "Keypad Comma", "NumpadComma"},
     {224, "Left Ctrl", "ControlLeft"},
     {225, "Left Shift", "ShiftLeft"},
     {226, "Left Alt", "AltLeft"},

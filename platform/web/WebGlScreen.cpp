@@ -21,8 +21,6 @@ struct platform::ScreenTexture {
 namespace platform::web {
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
-
 // Positions in logical pixels; the tint as bytes, multiplied into the picture.
 struct BatchVertex {
     float x, y, u, v;

@@ -6,6 +6,9 @@
 
 namespace platform::web {
 
+// The page's canvas, as Emscripten's html5 calls name it.
+constexpr const char* kCanvas = "#canvas";
+
 // False, with the reason in core.error, when the page gives no WebGL.
 bool OpenScreen(EngineCore& core);
 void CloseScreen();

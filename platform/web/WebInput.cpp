@@ -24,7 +24,6 @@ namespace platform::web {
 namespace {
 
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-const char* const kCanvas = "#canvas";
 
 HeldKeys held;
 

@@ -39,14 +39,17 @@ TEST(KeyBindingsTest, TheArrowsAndWadWalkAndJumpAndTheOtherKeysDoWhatTheyDid) {
 }
 
 // Settings files written by the desktop game, which took its names from SDL,
-// read the same everywhere: every key SDL names is named alike, with each name
-// leading back to its key.
+// read the same everywhere: every key SDL names is named alike (a comma
+// spelled out), with each name leading back to its key.
 TEST(KeyBindingsTest, EveryKeyIsNamedAsSdlNamesIt) {
     for (int key = 1; key < SDL_NUM_SCANCODES; ++key) {
         const std::string name = platform::KeyName(key);
         if (name.empty())
             continue;
-        EXPECT_EQ(name, SDL_GetScancodeName(SDL_Scancode(key))) << key;
+        std::string sdlName = SDL_GetScancodeName(SDL_Scancode(key));
+        if (const auto comma = sdlName.find(','); comma != std::string::npos)
+            sdlName.replace(comma, 1, "Comma");  // the lists' separator is spelled out
+        EXPECT_EQ(name, sdlName) << key;
         EXPECT_EQ(platform::KeyNamed(name), key) << name;
     }
     for (const char* name : {"Left", "A", "Space", "Escape", "Left Ctrl", "Keypad 8", "F12"})
